@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/sounds.h"
+#include "platform/ad_service.h"
+#include "platform/device.h"
+#include "platform/random_source.h"
+#include "platform/scene.h"
+#include "platform/settings_store.h"
+#include "platform/sound.h"
+
+namespace core {
+
+struct Config {
+    std::string bannerUnit;
+    std::string interstitialUnit;
+    std::optional<std::uint64_t> seed;  // none: seeded from the clock
+};
+
+// Everything the logic works on: the record, the current screen and the services.
+struct World {
+    World(platform::Sound& sound, platform::SettingsStore& store, platform::RandomSource& random,
+          platform::AdService& ads, platform::Device& device, Config config = {})
+        : sound(sound), store(store), random(random), ads(ads), device(device),
+          config(std::move(config)) {}
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameState s;
+    platform::Scene scene;
+    platform::Sound& sound;
+    platform::SettingsStore& store;
+    platform::RandomSource& random;
+    platform::AdService& ads;
+    platform::Device& device;
+    Config config;
+    bool applicationStarted = false;
+    std::uint64_t seedUsed = 0;  // the seed the random source was given at start
+
+    // The owners of timed steps that other objects schedule; set by the owners themselves.
+    platform::Object* startRoll = nullptr;
+    platform::Object* controllerGame = nullptr;
+
+    // Every sound but the sound button's own click plays only while sound is on.
+    void play(SoundId id) {
+        if (s.musicOn()) sound.play(static_cast<int>(id));
+    }
+    void schedule(platform::Object* owner, int step, int frames) {
+        if (owner && owner->alive()) owner->schedule(step, frames);
+    }
+    void changeScreen(std::string name, std::function<void()> build) {
+        startRoll = nullptr;
+        controllerGame = nullptr;
+        scene.changeScreen(std::move(name), std::move(build));
+    }
+};
+
+}  // namespace core

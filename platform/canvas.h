@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+enum class Align { Left, Center, Right };
+
+// Text sizes, from the HUD's small labels up to the bonus total over the win curtain.
+enum class FontSize { Small, Medium, Large, Huge };
+
+// Everything a screen draws goes through this. Coordinates are layout units (960 x 640),
+// x to the right and y downward; a picture is placed by its top-left corner.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    // Picture `picture` (an id of the game's picture list), frame `frame`, in the box x, y, w, h.
+    virtual void sprite(int picture, int frame, double x, double y, double w, double h) = 0;
+    // Text whose top edge is at y; x is its left edge, centre or right edge by `align`.
+    // A '\n' starts a new line.
+    virtual void text(std::string_view text, double x, double y, Color color, Align align,
+                      FontSize size) = 0;
+};
+
+}  // namespace platform
