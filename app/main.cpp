@@ -1,3 +1,33 @@
-#include <cstdio>
+#include <CLI/CLI.hpp>
+#include <iostream>
 
-int main() { return 0; }
+#include "app/lib/options.h"
+#include "build_config.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    CLI::App cli{"Keno: a single-player keno machine played with play money."};
+    cli.set_version_flag("--version", std::string("keno ") + KENO_VERSION);
+    cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder of savedata.ini (default: $KENO_DATA_DIR, else the user's data folder)");
+    cli.add_option("--seed", options.seed, "Seed of the random source (default: the clock)");
+    cli.add_option("--replay", options.replay, "Feed a journal of input events")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--record", options.record, "Write the journal of this session to FILE");
+    cli.add_option("--frames", options.frames, "Run until frame N, then exit");
+    cli.add_option("--screenshot", options.screenshot,
+                   "With --headless: save the last frame as a PNG picture");
+    cli.add_flag("--dump-state", options.dumpState,
+                 "Print the game state and the screen's objects as JSON at the end");
+    cli.add_flag("--trace-saves", options.traceSaves,
+                 "Print a line on standard error after each completed save");
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
+    CLI11_PARSE(cli, argc, argv);
+#ifdef KENO_WITH_WINDOW
+    return options.headless ? app::runHeadless(options) : app::runWindow(options);
+#else
+    if (!options.headless) std::cerr << "keno: built without a window; running headless\n";
+    return app::runHeadless(options);
+#endif
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/world.h"
+#include "platform/ini_file_store.h"
+#include "platform/simulated_ads.h"
+#include "platform/xoshiro_random.h"
+
+namespace app {
+
+struct GameAppOptions {
+    std::filesystem::path dataFolder;
+    std::optional<std::uint64_t> seed;
+    bool durableSaves = true;
+    // Called with one line after each save that reached the disk (for --trace-saves).
+    std::function<void(const std::string&)> traceSave;
+};
+
+// The real game: the record, the file store in the data folder, the seeded random source and
+// the simulated advertising service, wired to the sound and device of the program around it.
+class GameApp {
+public:
+    GameApp(GameAppOptions options, platform::Sound& sound, platform::Device& device);
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // The application start and the lobby.
+    void start();
+    void runFrame(platform::Canvas* canvas) { world_.scene.runFrame(canvas); }
+
+    core::World& world() { return world_; }
+    platform::SimulatedAds& ads() { return ads_; }
+    platform::IniFileStore& store() { return store_; }
+
+private:
+    GameAppOptions options_;
+    platform::IniFileStore store_;
+    platform::XoshiroRandom random_;
+    platform::SimulatedAds ads_;
+    core::World world_;
+};
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The command line of `keno`.
+struct Options {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> replay;      // a journal of input events to feed
+    std::optional<std::string> record;      // window: write the journal of this session
+    std::optional<std::uint64_t> frames;    // run until this frame, then exit
+    std::optional<std::string> screenshot;  // save the last frame as PNG (software renderer)
+    bool dumpState = false;                 // print the record and the screen as JSON at exit
+    bool traceSaves = false;                // one line on stderr after each completed save
+    bool fullscreen = false;
+};
+
+// Runs the game with no window; returns the process exit code.
+int runHeadless(const Options& options);
+// Runs the game in an SDL2 window; returns the process exit code.
+int runWindow(const Options& options);
+
+}  // namespace app
