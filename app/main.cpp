@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "app/lib/options.h"
 #include "build_config.h"
@@ -24,10 +23,5 @@ int main(int argc, char** argv) {
                  "Print a line on standard error after each completed save");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
     CLI11_PARSE(cli, argc, argv);
-#ifdef KENO_WITH_WINDOW
     return options.headless ? app::runHeadless(options) : app::runWindow(options);
-#else
-    if (!options.headless) std::cerr << "keno: built without a window; running headless\n";
-    return app::runHeadless(options);
-#endif
 }
