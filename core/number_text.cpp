@@ -7,7 +7,7 @@ namespace core {
 
 std::string numberText(double value) {
     if (!std::isfinite(value)) return "0";
-    char buffer[64];
+    char buffer[512];  // room for the widest double printed in full
     if (value == std::floor(value) && std::fabs(value) < 1e15) {
         std::snprintf(buffer, sizeof buffer, "%.0f", value == 0 ? 0.0 : value);
     } else {

@@ -107,6 +107,10 @@ bool Scene::pending(const Object& o, int step) const {
                        [&](const Timer& t) { return t.object == &o && t.step == step; });
 }
 
+bool Scene::anyPending(int step) const {
+    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.step == step; });
+}
+
 template <class F>
 void Scene::dispatch(Object& o, F&& handler) {
     if (o.dead_) return;

@@ -95,6 +95,8 @@ public:
     void schedule(Object& o, int step, int frames);
     void cancel(const Object& o, int step);
     bool pending(const Object& o, int step) const;
+    // Whether any object has `step` pending (step ids that are unique to one owner).
+    bool anyPending(int step) const;
     void destroy(Object& o);
 
 private:
