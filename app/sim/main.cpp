@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "app/sim/sim_cli.h"
+
+int main(int argc, char** argv) {
+    return sim::runSim(argc, argv, std::cout, std::cerr);
+}

@@ -1,0 +1,94 @@
+#include "app/sim/sim_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sim/par_sheet.h"
+#include "json_reader.h"
+
+namespace {
+
+struct SimRun {
+    int code = 0;
+    std::string out;
+    std::string err;
+};
+
+SimRun runSim(std::vector<std::string> args) {
+    args.insert(args.begin(), "keno-sim");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    SimRun run;
+    run.code = sim::runSim(static_cast<int>(argv.size()), argv.data(), out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+TEST(SimCommandLine, OptionErrorsExplainThemselvesAndFail) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{}, "subcommand"},
+        {{"par", "--spots", "11"}, "--spots"},
+        {{"par", "--spots", "2"}, "--spots"},
+        {{"par", "--spots", "ten"}, "--spots"},
+        {{"par", "--bogus"}, "--bogus"},
+        {{"deal"}, "subcommand"},
+    };
+    for (const Case& c : cases) {
+        const SimRun run = runSim(c.args);
+        const std::string shown = c.args.empty() ? "(none)" : c.args.back();
+        EXPECT_NE(run.code, 0) << shown;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << shown << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << shown;
+    }
+}
+
+TEST(SimCommandLine, ParJsonCarriesTheSheetExactly) {
+    const SimRun run = runSim({"par", "--json"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const Json report = Json::parse(run.out);
+    EXPECT_EQ(report["draws"].whole(), sim::allDraws());
+    ASSERT_EQ(report["sheets"].items.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const Json& json = report["sheets"][i];
+        const sim::SpotSheet sheet = sim::spotSheet(static_cast<int>(i) + 3);
+        EXPECT_EQ(json["spots"].whole(), static_cast<std::uint64_t>(sheet.spots));
+        ASSERT_EQ(json["rows"].items.size(), sheet.rows.size());
+        for (std::size_t h = 0; h < sheet.rows.size(); ++h) {
+            EXPECT_EQ(json["rows"][h]["combinations"].whole(), sheet.rows[h].combinations);
+            EXPECT_EQ(json["rows"][h]["multiplier"].whole(),
+                      static_cast<std::uint64_t>(sheet.rows[h].multiplier));
+        }
+        EXPECT_EQ(json["totalReturnExact"].text, sheet.totalReturn.exact());
+        EXPECT_DOUBLE_EQ(json["totalReturn"].number(),
+                         static_cast<double>(sheet.totalReturn.value()));
+        EXPECT_DOUBLE_EQ(json["bonusProbability"].number(),
+                         static_cast<double>(sheet.bonusProbability.value()));
+        EXPECT_DOUBLE_EQ(json["standardDeviationWithBonus"].number(),
+                         static_cast<double>(sheet.standardDeviationWithBonus));
+    }
+}
+
+TEST(SimCommandLine, SpotsLimitsTheSheetToOneCount) {
+    const SimRun json = runSim({"par", "--json", "--spots", "6"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    const Json report = Json::parse(json.out);
+    ASSERT_EQ(report["sheets"].items.size(), 1u);
+    EXPECT_EQ(report["sheets"][0]["spots"].whole(), 6u);
+
+    const SimRun text = runSim({"par", "--spots", "6"});
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_NE(text.out.find("6 spots"), std::string::npos);
+    EXPECT_EQ(text.out.find("7 spots"), std::string::npos);
+    EXPECT_NE(text.out.find(sim::spotSheet(6).totalReturn.exact()), std::string::npos);
+}
+
+}  // namespace
