@@ -1,25 +1,65 @@
+#include <fstream>
 #include <iostream>
 
 #include "app/lib/data_folder.h"
 #include "app/lib/game_app.h"
+#include "app/lib/journal.h"
 #include "app/lib/options.h"
+#include "app/lib/state_dump.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_sound.h"
 
 namespace app {
 
+namespace {
+
+constexpr int kBadJournal = 2;
+
+// Every frame is drawn, as in the window, though nothing is shown: drawing may write the
+// record (the session summary works out its percentage as it is drawn).
+class NullCanvas final : public platform::Canvas {
+public:
+    void sprite(int, int, double, double, double, double) override {}
+    void text(std::string_view, double, double, platform::Color, platform::Align,
+              platform::FontSize) override {}
+};
+
+}  // namespace
+
 int runHeadless(const Options& options) {
+    Journal journal;
+    if (options.replay) {
+        std::ifstream in(*options.replay);
+        if (!in) {
+            std::cerr << "keno: cannot read the journal " << *options.replay << '\n';
+            return kBadJournal;
+        }
+        try {
+            journal = parseJournal(in);
+        } catch (const JournalError& e) {
+            std::cerr << "keno: " << *options.replay << ": " << e.what() << '\n';
+            return kBadJournal;
+        }
+    }
+
     platform::RecordingSound sound;
     platform::HeadlessDevice device;
     GameAppOptions appOptions;
     appOptions.dataFolder = resolveDataFolder(options.dataDir);
-    appOptions.seed = options.seed;
+    // --seed wins over the journal's seed line, so one journal can be tried with other balls.
+    appOptions.seed = options.seed ? options.seed : journal.seed;
     if (options.traceSaves)
         appOptions.traceSave = [](const std::string& line) { std::cerr << line << '\n'; };
     GameApp game(appOptions, sound, device);
     game.start();
-    const std::uint64_t frames = options.frames.value_or(1);
-    while (game.world().scene.frame() < frames && !device.quitRequested()) game.runFrame(nullptr);
+    for (const auto& event : journal.events) game.world().scene.queue(event);
+
+    const std::uint64_t lastEvent = journal.events.empty() ? 0 : journal.events.back().frame;
+    const std::uint64_t frames = options.frames.value_or(lastEvent + 1);
+    NullCanvas canvas;
+    while (game.world().scene.frame() < frames && !device.quitRequested()) game.runFrame(&canvas);
+
+    if (options.dumpState) std::cout << dumpState(game.world()) << '\n';
     return 0;
 }
 

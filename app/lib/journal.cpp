@@ -1,0 +1,117 @@
+#include "app/lib/journal.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace app {
+
+using platform::InputEvent;
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+template <class T>
+bool parseWhole(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc{} && ptr == end;
+}
+
+bool parseCoordinate(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc{} && ptr == end && std::isfinite(value);
+}
+
+std::optional<InputEvent::Kind> kindNamed(const std::string& word) {
+    for (auto kind : {InputEvent::Kind::Press, InputEvent::Kind::Move, InputEvent::Kind::Release,
+                      InputEvent::Kind::Back})
+        if (word == platform::kindName(kind)) return kind;
+    return std::nullopt;
+}
+
+bool takesPosition(InputEvent::Kind kind) {
+    return kind == InputEvent::Kind::Press || kind == InputEvent::Kind::Move;
+}
+
+std::string shortest(double value) {
+    char buffer[64];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, ptr) : "0";
+}
+
+}  // namespace
+
+Journal parseJournal(std::istream& in) {
+    Journal journal;
+    std::uint64_t lastFrame = 0;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto w = words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+
+        if (w[0] == "seed") {
+            if (!journal.events.empty() || journal.seed)
+                throw JournalError(number, "the seed line must come once, before any event");
+            std::uint64_t seed = 0;
+            if (w.size() != 2 || !parseWhole(w[1], seed))
+                throw JournalError(number, "expected 'seed N' with N a whole number");
+            journal.seed = seed;
+            continue;
+        }
+
+        InputEvent event;
+        if (!parseWhole(w[0], event.frame) || event.frame == 0)
+            throw JournalError(number, "expected a frame number from 1, found '" + w[0] + "'");
+        if (event.frame < lastFrame)
+            throw JournalError(number, "frame " + w[0] + " comes before frame " +
+                                           std::to_string(lastFrame) + " of the line above");
+        if (w.size() < 2) throw JournalError(number, "missing the event after the frame");
+        const auto kind = kindNamed(w[1]);
+        if (!kind)
+            throw JournalError(number,
+                               "unknown event '" + w[1] + "' (press, move, release or back)");
+        event.kind = *kind;
+        if (takesPosition(event.kind)) {
+            if (w.size() != 4)
+                throw JournalError(number, "'" + w[1] + "' takes two coordinates, X and Y");
+            if (!parseCoordinate(w[2], event.x) || !parseCoordinate(w[3], event.y))
+                throw JournalError(number, "coordinates must be finite numbers");
+        } else if (w.size() != 2) {
+            throw JournalError(number, "'" + w[1] + "' takes nothing after it");
+        }
+        lastFrame = event.frame;
+        journal.events.push_back(event);
+    }
+    return journal;
+}
+
+std::string journalLine(const InputEvent& event) {
+    std::string line = std::to_string(event.frame) + " " + platform::kindName(event.kind);
+    if (takesPosition(event.kind)) line += " " + shortest(event.x) + " " + shortest(event.y);
+    return line;
+}
+
+JournalWriter::JournalWriter(std::ostream& out, std::optional<std::uint64_t> seed) : out_(out) {
+    if (seed) out_ << "seed " << *seed << '\n' << std::flush;
+}
+
+void JournalWriter::write(const InputEvent& event) {
+    out_ << journalLine(event) << '\n' << std::flush;
+}
+
+void writeJournal(std::ostream& out, const Journal& journal) {
+    JournalWriter writer(out, journal.seed);
+    for (const auto& event : journal.events) writer.write(event);
+}
+
+}  // namespace app

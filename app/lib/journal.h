@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+
+// The journal of a session: the seed and every input event with the frame it was handled
+// in. Replaying it reproduces the session exactly. One line each:
+//
+//   seed N              optional, before any event
+//   FRAME press X Y     X and Y in layout units (960 x 640)
+//   FRAME move X Y
+//   FRAME release
+//   FRAME back
+//
+// FRAME counts from 1 and never goes back. Blank lines and lines starting with '#' are
+// skipped.
+
+namespace app {
+
+struct Journal {
+    std::optional<std::uint64_t> seed;
+    std::vector<platform::InputEvent> events;
+};
+
+// A line that is not one of the forms above.
+class JournalError : public std::runtime_error {
+public:
+    JournalError(int line, const std::string& why)
+        : std::runtime_error("line " + std::to_string(line) + ": " + why), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+Journal parseJournal(std::istream& in);  // throws JournalError
+
+// One event as its journal line, without the line break; coordinates in their shortest form
+// that reads back as the same number.
+std::string journalLine(const platform::InputEvent& event);
+
+// Writes a journal as it happens: the seed line first, then one line per event, flushed so
+// that a session that ends abruptly keeps what came before.
+class JournalWriter {
+public:
+    JournalWriter(std::ostream& out, std::optional<std::uint64_t> seed);
+    void write(const platform::InputEvent& event);
+
+private:
+    std::ostream& out_;
+};
+
+void writeJournal(std::ostream& out, const Journal& journal);
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "app/lib/state_dump.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+// JSON has no infinities or NaN; the record never holds one, but a dump must stay valid.
+std::string number(double value) {
+    if (!std::isfinite(value)) return "null";
+    if (value == 0) return "0";  // also -0
+    char buffer[64];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, ptr) : "null";
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+class JsonObject {
+public:
+    void add(const std::string& key, const std::string& json) {
+        text_ += (text_.empty() ? "{" : ",") + quoted(key) + ":" + json;
+    }
+    std::string done() const { return text_.empty() ? "{}" : text_ + "}"; }
+
+private:
+    std::string text_;
+};
+
+std::string objectJson(const platform::Object& o) {
+    JsonObject json;
+    json.add("name", quoted(o.name()));
+    if (o.number() != 0) json.add("number", number(o.number()));
+    json.add("x", number(o.x));
+    json.add("y", number(o.y));
+    json.add("w", number(o.w));
+    json.add("h", number(o.h));
+    json.add("frame", number(o.shownFrame()));
+    json.add("visible", o.visible ? "true" : "false");
+    return json.done();
+}
+
+}  // namespace
+
+std::string dumpState(const core::World& world) {
+    core::GameState s = world.s;  // the array accessors take a record they may write
+    JsonObject json;
+    json.add("framesRun", number(static_cast<double>(world.scene.frame())));
+    json.add("screen", quoted(world.scene.screenName()));
+    for (const auto& field : core::scalarFields()) json.add(field.name, number(s.*(field.member)));
+    for (const auto& array : core::arrayFields()) {
+        const double* values = array.data(s);
+        std::string list = "[";
+        for (int i = 1; i <= array.size; ++i) list += (i > 1 ? "," : "") + number(values[i]);
+        json.add(array.name, list + "]");
+    }
+    std::string objects = "[";
+    bool first = true;
+    for (const platform::Object* o : world.scene.objects()) {
+        objects += (first ? "" : ",") + objectJson(*o);
+        first = false;
+    }
+    json.add("objects", objects + "]");
+    return json.done();
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "core/world.h"
+
+namespace app {
+
+// The whole state as one JSON object on one line: every field of the record under its own
+// name (arrays as lists from index 1), "framesRun", the current "screen", and "objects":
+// every live object of the screen in creation order with its name, number (where it has
+// one), position, size, picture frame and whether it is shown.
+std::string dumpState(const core::World& world);
+
+}  // namespace app

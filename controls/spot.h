@@ -1,0 +1,24 @@
+#pragma once
+#include "controls/control.h"
+
+namespace controls {
+
+// Spot K of the board (Normal1 to Normal80): shows the state of n[K] and toggles it under a
+// held pointer, once per touch.
+class Normal final : public Control {
+public:
+    Normal(core::World& world, int k) : Control(world), k_(k) {}
+    const char* name() const override { return "Normal"; }
+    int number() const override { return k_; }
+    void onCreate() override;
+    void onStep() override;
+    void onHeld() override;
+
+private:
+    int k_;
+};
+
+// Ends a touch for the board: every swipe latch back to 0.
+void clearSwipeLatches(core::GameState& s);
+
+}  // namespace controls

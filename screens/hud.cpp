@@ -1,0 +1,166 @@
+#include "screens/hud.h"
+
+#include <array>
+
+#include "core/layout.h"
+#include "core/number_text.h"
+#include "core/palette.h"
+#include "game/paytable.h"
+
+namespace screens {
+
+using core::GameState;
+using platform::Align;
+using platform::Canvas;
+using platform::Color;
+using platform::FontSize;
+namespace layout = core::layout;
+namespace palette = core::palette;
+
+namespace {
+
+constexpr double kBoxPadding = 6;
+constexpr double kBarValueOffset = 28;  // value line below the label in the bottom bar
+constexpr double kSideLabelOffset = 10;
+constexpr double kSideValueOffset = 6;
+constexpr double kDenomLabelOffset = 16;
+constexpr double kHintShadow = 1;
+constexpr double kLabelLineHeight = 22;
+constexpr double kCentsPerDollar = 100;
+constexpr int kFreePlays = 12;
+const char* const kCentSign = "\u00A2";
+
+constexpr std::array<const char*, 5> kBonusHint{
+    "FREE PLAY BONUS", "Starts When Last", "Number Hits A", "Marked Spot In A", "Winning Game."};
+
+void barLabel(Canvas& canvas, const char* label, const layout::Rect& box) {
+    canvas.text(label, box.x + kBoxPadding, box.y + kBoxPadding, palette::kWhite, Align::Left,
+                FontSize::Small);
+}
+void barValue(Canvas& canvas, const std::string& value, const layout::Rect& box) {
+    canvas.text(value, box.x + box.w - kBoxPadding, box.y + kBarValueOffset, palette::kYellow,
+                Align::Right, FontSize::Medium);
+}
+void sideLabel(Canvas& canvas, const char* label, const layout::Rect& box) {
+    canvas.text(label, box.x + kBoxPadding, box.y + kSideLabelOffset, palette::kWhite, Align::Left,
+                FontSize::Small);
+}
+void sideValue(Canvas& canvas, const std::string& value, const layout::Rect& box) {
+    canvas.text(value, box.x + box.w - kBoxPadding, box.y + kSideValueOffset, palette::kYellow,
+                Align::Right, FontSize::Medium);
+}
+
+void drawHudLabels(Canvas& canvas) {
+    barLabel(canvas, "BET", layout::kBetBox);
+    barLabel(canvas, "PAID", layout::kPaidBox);
+    barLabel(canvas, "CREDIT", layout::kCreditBox);
+    sideLabel(canvas, "MARKED", layout::kMarkedBox);
+    sideLabel(canvas, "HIT", layout::kHitBox);
+}
+
+void drawDenominationLabel(const GameState& s, Canvas& canvas) {
+    const std::string label = denominationLabel(s.denom);
+    if (label.empty()) return;
+    const auto& box = layout::kDenomLabel;
+    canvas.text(label, box.centreX(), box.y + kDenomLabelOffset, palette::kYellow, Align::Center,
+                FontSize::Medium);
+}
+
+void drawBonusHint(Canvas& canvas) {
+    double y = layout::kHintTop;
+    for (const char* line : kBonusHint) {
+        canvas.text(line, layout::kHintCentreX + kHintShadow, y + kHintShadow, palette::kBlack,
+                    Align::Center, FontSize::Small);
+        canvas.text(line, layout::kHintCentreX, y, palette::kYellow, Align::Center,
+                    FontSize::Small);
+        y += layout::kHintLineHeight;
+    }
+}
+
+void drawHudValues(const GameState& s, Canvas& canvas) {
+    barValue(canvas, core::numberText(s.bet), layout::kBetBox);
+    barValue(canvas, core::numberText(s.paid), layout::kPaidBox);
+    barValue(canvas,
+             s.showcredits == 1 ? core::numberText(s.credits) : "$" + core::numberText(s.credit),
+             layout::kCreditBox);
+    sideValue(canvas, core::numberText(s.numberspicked), layout::kMarkedBox);
+    sideValue(canvas, core::numberText(s.hit), layout::kHitBox);
+}
+
+void drawInstructionLine(const GameState& s, Canvas& canvas) {
+    const char* text =
+        s.session == 0 ? "MAKE BET - MARK SPOTS AND TOUCH START" : "CHANGE BET OR TOUCH START";
+    canvas.text(text, layout::kInstructionCentreX, layout::kInstructionTop, palette::kWhite,
+                Align::Center, FontSize::Medium);
+}
+
+// The rows that pay for the marked count, each blinking red while the hits equal its count;
+// "WIN" takes the colour of the last HITS cell drawn.
+void drawPaytableColumn(const GameState& s, Canvas& canvas) {
+    const double top = layout::kPaytableTop;
+    const double step = layout::kPaytableLineHeight;
+    canvas.text("HITS", layout::kPaytableLeft, top, palette::kBlue, Align::Left, FontSize::Small);
+
+    const int spots = static_cast<int>(s.numberspicked);
+    const bool listed = s.numberspicked >= game::kFewestSpots &&
+                        s.numberspicked <= game::kMostSpots && s.numberspicked == spots;
+    const std::vector<int> rows = listed ? game::listingRows(spots) : std::vector<int>{};
+    auto rowColor = [&](int hits) {
+        return s.colorchange == 1 && s.hit == hits ? palette::kRed : palette::kBlue;
+    };
+
+    Color last = palette::kBlue;
+    double y = top + step;
+    for (int hits : rows) {
+        last = rowColor(hits);
+        canvas.text(core::numberText(hits), layout::kPaytableLeft, y, last, Align::Left,
+                    FontSize::Small);
+        y += step;
+    }
+    canvas.text("WIN", layout::kPaytableRight, top, last, Align::Right, FontSize::Small);
+    y = top + step;
+    for (int hits : rows) {
+        const double win = game::pay(s.bet, spots, hits, s.bonusauto == 1);
+        canvas.text(core::numberText(win), layout::kPaytableRight, y, rowColor(hits), Align::Right,
+                    FontSize::Small);
+        y += step;
+    }
+}
+
+void drawTwoLines(Canvas& canvas, const std::string& first, const std::string& second,
+                  Color color) {
+    canvas.text(first, layout::kLastNumberLabelX, layout::kLastNumberLabelY, color, Align::Left,
+                FontSize::Small);
+    canvas.text(second, layout::kLastNumberLabelX, layout::kLastNumberLabelY + kLabelLineHeight,
+                color, Align::Left, FontSize::Small);
+}
+
+void drawFreePlayCounters(const GameState& s, Canvas& canvas) {
+    canvas.text("BONUS CREDITS WON = " + core::numberText(s.bonuspaid), layout::kInstructionCentreX,
+                layout::kInstructionTop, palette::kLightGreen, Align::Center, FontSize::Medium);
+    drawTwoLines(canvas, "PLAYS: " + core::numberText(s.spins),
+                 "PLAYS LEFT: " + core::numberText(kFreePlays - s.spins), palette::kRed);
+}
+
+}  // namespace
+
+std::string denominationLabel(double denom) {
+    if (denom < kCentsPerDollar) return core::numberText(denom) + kCentSign;
+    for (double dollars : {1, 2, 5, 10, 25})
+        if (denom == dollars * kCentsPerDollar) return "$" + core::numberText(dollars);
+    return "";
+}
+
+void drawGameScreenText(const core::World& world, Canvas& canvas) {
+    const GameState& s = world.s;
+    drawHudLabels(canvas);
+    drawDenominationLabel(s, canvas);
+    if (s.bonusauto == 0) drawBonusHint(canvas);
+    drawHudValues(s, canvas);
+    if (s.ispicking == 0) drawInstructionLine(s, canvas);
+    drawPaytableColumn(s, canvas);
+    if (s.gameover == 1 && s.bonusauto == 0) drawTwoLines(canvas, "LAST", "NUMBER", palette::kRed);
+    if (s.bonusauto == 1) drawFreePlayCounters(s, canvas);
+}
+
+}  // namespace screens
