@@ -77,6 +77,7 @@ struct StartCase {
     double credit;
     double denom;
     std::vector<std::string> keysWritten;  // in order, across all moments
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StartCases : public ::testing::TestWithParam<StartCase> {};
