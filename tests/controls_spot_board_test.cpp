@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace {
+
+using core::SpotDrawn;
+using core::SpotEmpty;
+using core::SpotHit;
+using core::SpotMarked;
+using testing_support::GameFixture;
+namespace layout = core::layout;
+
+class SpotBoard : public ::testing::Test {
+protected:
+    void SetUp() override { g.enterGameScreen(); }
+    core::GameState& s() { return g.s(); }
+    bool latchesClear() {
+        for (int k = 1; k <= core::kSpots; ++k)
+            if (s().swipe[k] != 0) return false;
+        return true;
+    }
+    GameFixture g;
+};
+
+TEST_F(SpotBoard, WithoutABetTouchesChangeNothingAndPlayNoSound) {
+    g.sound.clear();
+    g.press(layout::spot(1));
+    g.dragTo(layout::spot(4), 3);
+    g.harness.release();
+    EXPECT_EQ(g.countSpots(SpotMarked), 0);
+    EXPECT_EQ(s().numberspicked, 0);
+    EXPECT_TRUE(latchesClear());
+    EXPECT_TRUE(g.sound.played().empty());
+}
+
+TEST_F(SpotBoard, AHeldTouchTogglesOnceAndTheNextTouchTogglesBack) {
+    g.placeBet(1);
+    g.sound.clear();
+    g.press(layout::spot(7));
+    g.harness.hold(30);
+    EXPECT_EQ(s().spot(7), SpotMarked);
+    EXPECT_EQ(s().numberspicked, 1);
+    EXPECT_EQ(g.shownFrame("Normal", 7), SpotMarked);
+    EXPECT_EQ(g.clicks(), 1);
+
+    g.harness.release();
+    EXPECT_TRUE(latchesClear());
+    g.tapSpot(7);
+    EXPECT_EQ(s().spot(7), SpotEmpty);
+    EXPECT_EQ(s().numberspicked, 0);
+    EXPECT_EQ(g.clicks(), 2);
+}
+
+TEST_F(SpotBoard, ADragMarksTenThenOnlyClicksAndNeverTogglesASpotTwice) {
+    g.placeBet(1);
+    g.sound.clear();
+    g.press(layout::spot(1));
+    g.dragTo(layout::spot(10), 9);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(s().spot(k), SpotMarked) << k;
+    EXPECT_EQ(s().numberspicked, 10);
+    EXPECT_EQ(g.clicks(), 10);
+
+    g.dragTo(layout::spot(20));  // an eleventh spot: a click, no mark
+    EXPECT_EQ(s().spot(20), SpotEmpty);
+    EXPECT_EQ(g.clicks(), 11);
+
+    g.dragTo(layout::spot(10));  // back over spots already toggled in this touch
+    g.dragTo(layout::spot(5), 5);
+    EXPECT_EQ(g.countSpots(SpotMarked), 10);
+    EXPECT_EQ(s().numberspicked, 10);
+    EXPECT_EQ(g.clicks(), 11);
+}
+
+TEST_F(SpotBoard, WithTenMarkedADragUnmarksOneAndThenMarksAnother) {
+    g.placeBet(1);
+    g.press(layout::spot(1));
+    g.dragTo(layout::spot(10), 9);
+    g.harness.release();
+    g.sound.clear();
+
+    g.press(layout::spot(10));
+    EXPECT_EQ(s().spot(10), SpotEmpty);
+    EXPECT_EQ(s().numberspicked, 9);
+    g.dragTo(layout::spot(20));
+    EXPECT_EQ(s().spot(20), SpotMarked);
+    EXPECT_EQ(s().numberspicked, 10);
+    EXPECT_EQ(g.clicks(), 2);
+}
+
+TEST_F(SpotBoard, ATouchThatBeginsOnAButtonActsOnEachSpotItEnters) {
+    g.sound.clear();
+    g.press(layout::kBetOne);  // the bet that opens the board
+    g.dragTo(layout::spot(75));
+    g.dragTo(layout::spot(76));
+    EXPECT_EQ(s().bet, 1);
+    EXPECT_EQ(s().spot(75), SpotMarked);
+    EXPECT_EQ(s().spot(76), SpotMarked);
+    EXPECT_EQ(g.clicks(), 3);
+}
+
+TEST_F(SpotBoard, WithSoundOffTheSameMarksAreMadeSilently) {
+    g.placeBet(1);
+    s().music = 2;
+    g.sound.clear();
+    g.press(layout::spot(41));
+    g.dragTo(layout::spot(43), 2);
+    EXPECT_EQ(s().numberspicked, 3);
+    EXPECT_TRUE(g.sound.played().empty());
+}
+
+// A finished game freezes the board; the after-game press reopens it on the game's picture.
+TEST_F(SpotBoard, AfterAGameTheBoardIsFrozenUntilTheAfterGamePress) {
+    g.placeBet(1);
+    g.mark({1, 2, 3});
+    g.playGame(g.balls({1}, 4));  // a loss: 1 hit, 4 drawn unmarked
+    ASSERT_EQ(s().spot(1), SpotHit);
+    ASSERT_EQ(s().spot(4), SpotDrawn);
+
+    g.sound.clear();
+    g.tapSpot(1);
+    g.tapSpot(4);
+    EXPECT_EQ(s().spot(1), SpotHit);
+    EXPECT_EQ(s().spot(4), SpotDrawn);
+    EXPECT_TRUE(g.sound.played().empty());
+
+    g.tap(layout::kBetOne);
+    g.tapSpot(1);
+    EXPECT_EQ(s().spot(1), SpotEmpty);
+    EXPECT_EQ(s().numberspicked, 2);
+    g.tapSpot(4);
+    EXPECT_EQ(s().spot(4), SpotMarked);
+    EXPECT_EQ(s().numberspicked, 3);
+    EXPECT_TRUE(g.crownsOnBoard());  // marking leaves the last-number markers
+}
+
+TEST_F(SpotBoard, DuringAGameTouchesAreIgnored) {
+    g.placeBet(1);
+    g.mark({1, 2, 3});
+    g.script(g.balls({}, 80));
+    g.pressStart();
+    ASSERT_EQ(s().ispicking, 1);
+    g.sound.clear();
+    g.tapSpot(50);
+    g.tapSpot(1);
+    EXPECT_EQ(s().spot(50), SpotEmpty);
+    EXPECT_EQ(s().spot(1), SpotMarked);
+    EXPECT_EQ(s().numberspicked, 3);
+    EXPECT_TRUE(g.sound.played().empty());
+}
+
+}  // namespace
