@@ -48,8 +48,6 @@ void ControllerGame::onCreate() {
     core::recomputeCredits(s);
     for (double GameState::*field : kClearedOnEntry) s.*field = 0;
     s.showcredits = 1;
-    // A touch held while the last visit ended was never released on this screen.
-    controls::clearSwipeLatches(s);
     schedule(core::ToggleBlink, kBlinkFrames);
     ads::addBannerOnEntry(world_, *this);
 }

@@ -217,6 +217,7 @@ TEST(HeadlessProgram, RunsOneFrameAfterTheLastEventAndTheSeedOptionWinsOverTheJo
     ASSERT_EQ(byDefault.exitCode, 0) << byDefault.err;
     EXPECT_EQ(numberOf(byDefault.out, "framesRun"), 42);
     EXPECT_EQ(numberOf(byDefault.out, "ispicking"), 1);
+    EXPECT_EQ(numberOf(runKeno(folder, "--dump-state").out, "framesRun"), 1);
 
     const std::string longer = replay + " --frames 1500";
     const ProgramRun journalSeed = runKeno(folder, longer);

@@ -44,7 +44,6 @@ TEST_F(GameScreen, EntryResetsTheVisitAndKeepsWhatOutlivesIt) {
     auto& r = s();
     r.n[5] = core::SpotHit;
     r.z[3] = 9;
-    r.swipe[12] = 1;
     for (double core::GameState::*f :
          {&core::GameState::ispicking, &core::GameState::numberspicked, &core::GameState::session,
           &core::GameState::runthru, &core::GameState::same, &core::GameState::shuffleup,
@@ -62,7 +61,6 @@ TEST_F(GameScreen, EntryResetsTheVisitAndKeepsWhatOutlivesIt) {
     ASSERT_EQ(g.screen(), "ClassicRoom");
     EXPECT_EQ(r.n[5], core::SpotEmpty);
     EXPECT_EQ(r.z[3], 0);
-    EXPECT_EQ(r.swipe[12], 0);
     EXPECT_EQ(r.denom2, 25);
     EXPECT_EQ(r.credits, 200);
     EXPECT_EQ(r.ispicking + r.numberspicked + r.session + r.runthru + r.same + r.shuffleup +
@@ -233,8 +231,8 @@ TEST_F(GameScreen, TheWinHeaderTakesTheColourOfTheBottomRow) {
 TEST_F(GameScreen, EachDenominationShowsItsLabel) {
     g.enterGameScreen();
     const std::pair<double, const char*> cases[] = {
-        {25, "25\u00A2"}, {50, "50\u00A2"}, {100, "$1"},  {200, "$2"},
-        {500, "$5"},      {1000, "$10"},    {2500, "$25"}};
+        {25, "25\u00A2"}, {50, "50\u00A2"}, {100, "$1"},   {200, "$2"},
+        {500, "$5"},      {1000, "$10"},    {2500, "$25"}, {30, "30\u00A2"}};
     for (auto [denom, label] : cases) {
         s().denom = denom;
         draw();
