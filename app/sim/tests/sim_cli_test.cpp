@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/sim/par_sheet.h"
 #include "json_reader.h"
+#include "platform/ini_file_store.h"
 
 namespace {
 
@@ -41,6 +44,18 @@ TEST(SimCommandLine, OptionErrorsExplainThemselvesAndFail) {
         {{"par", "--spots", "ten"}, "--spots"},
         {{"par", "--bogus"}, "--bogus"},
         {{"deal"}, "subcommand"},
+        {{"play", "--games", "many"}, "--games"},
+        {{"play", "--games", "0"}, "--games"},
+        {{"play", "--spots", "11"}, "--spots"},
+        {{"play", "--bet", "0"}, "--bet"},
+        {{"play", "--bet", "11"}, "--bet"},
+        {{"play", "--denom", "30"}, "--denom"},
+        {{"play", "--speed", "4"}, "--speed"},
+        {{"play", "--threads", "0"}, "--threads"},
+        {{"play", "--spots-list", "1,2,99"}, "--spots-list"},
+        {{"play", "--spots-list", "1,1,2"}, "--spots-list"},
+        {{"play", "--spots-list", "1,2"}, "--spots-list"},
+        {{"play", "--spots", "5", "--spots-list", "1,2,3"}, "excludes"},
     };
     for (const Case& c : cases) {
         const SimRun run = runSim(c.args);
@@ -89,6 +104,53 @@ TEST(SimCommandLine, SpotsLimitsTheSheetToOneCount) {
     EXPECT_NE(text.out.find("6 spots"), std::string::npos);
     EXPECT_EQ(text.out.find("7 spots"), std::string::npos);
     EXPECT_NE(text.out.find(sim::spotSheet(6).totalReturn.exact()), std::string::npos);
+}
+
+TEST(SimCommandLine, PlayReportsAsJsonAndLeavesNoFolderBehind) {
+    const std::filesystem::path temp = testing::TempDir() + "keno-sim-cli-temp";
+    std::filesystem::remove_all(temp);
+    std::filesystem::create_directories(temp);
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    const SimRun run = runSim({"play", "--games", "300", "--spots-list", "5,10,15,20", "--bet", "4",
+                               "--denom", "2500", "--threads", "3", "--seed", "11", "--json"});
+    if (before)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+    std::filesystem::remove_all(temp);
+
+    const Json report = Json::parse(run.out);
+    EXPECT_EQ(report["games"].whole(), 300u);
+    EXPECT_EQ(report["spots"].whole(), 4u);
+    EXPECT_EQ(report["threads"].whole(), 3u);
+    EXPECT_EQ(report["wagered"].whole(), 1200u);
+    EXPECT_EQ(report["faults"].whole(), 0u);
+    EXPECT_EQ(report["hits"].items.size(), 5u);
+    EXPECT_EQ(report["drawn"].items.size(), 80u);
+    EXPECT_DOUBLE_EQ(report["figures"]["return"]["exact"].number(),
+                     static_cast<double>(sim::spotSheet(4).totalReturn.value()));
+    EXPECT_EQ(report["figures"]["hitFrequency"]["inside"].kind, Json::Kind::Bool);
+}
+
+TEST(SimCommandLine, PlayKeepsSaveFilesInTheDataFolderAskedFor) {
+    const std::filesystem::path folder = testing::TempDir() + "keno-sim-cli-data";
+    std::filesystem::remove_all(folder);
+    const SimRun one = runSim({"play", "--games", "20", "--threads", "1", "--seed", "3", "--denom",
+                               "25", "--data-dir", folder.string()});
+    ASSERT_EQ(one.code, 0) << one.err;
+    platform::IniFileStore saved(folder, [](const std::string&) {});
+    saved.open("savedata.ini");
+    EXPECT_EQ(saved.read("prefs", "denom", 0), 25);
+    const SimRun two = runSim(
+        {"play", "--games", "20", "--threads", "2", "--seed", "3", "--data-dir", folder.string()});
+    ASSERT_EQ(two.code, 0) << two.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "thread-0" / "savedata.ini"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "thread-1" / "savedata.ini"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

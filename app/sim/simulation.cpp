@@ -1,0 +1,101 @@
+#include "app/sim/simulation.h"
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sim {
+namespace {
+
+constexpr auto kProgressInterval = std::chrono::milliseconds(250);
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+
+// The save file of one thread: the data folder itself for one thread, a folder of its own in
+// it for each of several, since two worlds must not write one file.
+std::filesystem::path threadFolder(const std::filesystem::path& dataDir, int threads, int index) {
+    if (threads == 1) return dataDir;
+    return dataDir / ("thread-" + std::to_string(index));
+}
+
+}  // namespace
+
+std::uint64_t threadSeed(std::uint64_t seed, int index) {
+    std::uint64_t z = seed + static_cast<std::uint64_t>(index) * 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t threadGames(std::uint64_t total, int threads, int index) {
+    const auto t = static_cast<std::uint64_t>(threads);
+    const auto i = static_cast<std::uint64_t>(index);
+    return total / t + (i < total % t ? 1 : 0);
+}
+
+SimulationResult simulate(const SimulationSetup& setup) {
+    const int threads = setup.threads < 1 ? 1 : setup.threads;
+    std::vector<Tally> tallies(static_cast<std::size_t>(threads));
+    std::atomic<std::uint64_t> done{0};
+    std::atomic<int> running{threads};
+    std::mutex errorLock;
+    std::exception_ptr firstError;
+    std::atomic<bool> failed{false};
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto work = [&](int index) {
+        try {
+            PlayerSetup player = setup.player;
+            if (setup.dataDir) {
+                player.dataFolder = threadFolder(*setup.dataDir, threads, index);
+                std::filesystem::create_directories(player.dataFolder);
+                player.durableSaves = true;
+            }
+            player.seed = threadSeed(setup.seed, index);
+            GamePlayer robot(player);
+            Tally& tally = tallies[static_cast<std::size_t>(index)];
+            const std::uint64_t games = threadGames(setup.games, threads, index);
+            for (std::uint64_t g = 0; g < games; ++g) {
+                robot.playGame(tally);
+                done.fetch_add(1, std::memory_order_relaxed);
+                if (failed.load(std::memory_order_relaxed)) break;  // no use going on
+            }
+        } catch (...) {
+            std::lock_guard lock(errorLock);
+            if (!firstError) firstError = std::current_exception();
+            failed = true;
+        }
+        running.fetch_sub(1);
+    };
+
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i) pool.emplace_back(work, i);
+    if (setup.progress) {
+        // The calling thread reports progress while the others play; thread 0 plays too.
+        pool.emplace_back(work, 0);
+        auto nextReport = std::chrono::steady_clock::now();
+        while (running.load() > 0) {
+            if (std::chrono::steady_clock::now() >= nextReport) {
+                setup.progress(done.load(std::memory_order_relaxed));
+                nextReport += kProgressInterval;
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        setup.progress(done.load());
+    } else {
+        work(0);
+    }
+    for (auto& t : pool) t.join();
+    if (firstError) std::rethrow_exception(firstError);
+
+    SimulationResult result;
+    for (const Tally& t : tallies) result.tally.merge(t);
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+}  // namespace sim

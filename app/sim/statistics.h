@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// The few distributions a simulation is judged by.
+
+namespace sim {
+
+// Two-sided 99% quantile of the standard normal distribution.
+inline constexpr double kZ99 = 2.5758293035489004;
+
+struct Interval {
+    double low = 0;
+    double high = 0;
+    bool contains(double value) const { return value >= low && value <= high; }
+};
+
+// Where the mean of `samples` draws with this mean and standard deviation falls 99% of the time.
+Interval interval99(double mean, double standardDeviation, std::uint64_t samples);
+
+// P(X >= statistic) for X chi-square distributed with `degreesOfFreedom`.
+double chiSquareSurvival(double statistic, int degreesOfFreedom);
+
+struct ChiSquare {
+    double statistic = 0;
+    int degreesOfFreedom = 0;
+    double pValue = 1;
+};
+
+// Pearson's test of observed counts against expected ones. Neighbouring cells are pooled
+// from the rare end until every cell expects at least 5, since the test is unreliable below.
+ChiSquare pearson(const std::vector<double>& observed, const std::vector<double>& expected);
+
+}  // namespace sim
