@@ -64,6 +64,22 @@ bool looksLikeText(const std::string& bytes) {
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
     return true;
 }
+
+// The first "section/key" that the file gives more than once (keys compare as the store
+// compares them, ignoring case); only the last would survive the next save.
+std::string repeatedKey(const std::string& bytes) {
+    CSimpleIniA all{true /*utf8*/, true /*multikey*/, false /*multiline*/};
+    if (all.LoadData(bytes) < 0) return {};
+    CSimpleIniA::TNamesDepend sections;
+    all.GetAllSections(sections);
+    for (const auto& section : sections) {
+        const auto* keys = all.GetSection(section.pItem);
+        if (!keys) continue;
+        for (const auto& [entry, value] : *keys)
+            if (keys->count(entry) > 1) return std::string(section.pItem) + "/" + entry.pItem;
+    }
+    return {};
+}
 }  // namespace
 
 void IniFileStore::open(const std::string& fileName) {
@@ -109,7 +125,17 @@ void IniFileStore::load() {
         why = "is not a text file";
     else if (doc_->ini.LoadData(bytes) < 0)
         why = "cannot be read as INI";
-    if (why.empty()) return;
+    if (why.empty()) {
+        // Nothing to keep, and a first launch follows; but something emptied the player's file.
+        if (bytes.empty()) problem(path.string() + " is empty; starting afresh");
+        original_ = std::move(bytes);
+        if (const std::string key = repeatedKey(original_); !key.empty()) {
+            const std::string kept = keepOriginal();
+            problem(path.string() + " holds " + key + " more than once; using the last" +
+                    (kept.empty() ? "" : " (the file as it was is kept as " + kept + ")"));
+        }
+        return;
+    }
     doc_ = std::make_unique<Document>();
     if (size > kLargestFile) {
         // Copy the whole file aside, not just what was read.
@@ -121,7 +147,7 @@ void IniFileStore::load() {
     if (!setAside(bytes, why)) frozen_ = true;
 }
 
-bool IniFileStore::setAside(const std::string& bytes, const std::string& why) {
+std::string IniFileStore::writeAside(const std::string& bytes) {
     const fs::path path = folder_ / fileName_;
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = path;
@@ -130,7 +156,7 @@ bool IniFileStore::setAside(const std::string& bytes, const std::string& why) {
         const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            break;
+            return {};
         }
         std::size_t done = 0;
         while (done < bytes.size()) {
@@ -141,15 +167,33 @@ bool IniFileStore::setAside(const std::string& bytes, const std::string& why) {
         const bool ok = done == bytes.size() && ::fsync(fd) == 0;
         ::close(fd);
         if (!ok) {
-            fs::remove(aside);
-            break;
+            std::error_code ec;
+            fs::remove(aside, ec);
+            return {};
         }
-        problem(path.string() + " " + why + "; kept it as " + aside.filename().string() +
-                " and started afresh");
-        return true;
+        return aside.filename().string();
     }
-    problem(path.string() + " " + why + " and could not be copied aside; playing on without saving");
-    return false;
+    return {};
+}
+
+bool IniFileStore::setAside(const std::string& bytes, const std::string& why) {
+    const fs::path path = folder_ / fileName_;
+    const std::string aside = writeAside(bytes);
+    if (aside.empty()) {
+        problem(path.string() + " " + why +
+                " and could not be copied aside; playing on without saving");
+        return false;
+    }
+    problem(path.string() + " " + why + "; kept it as " + aside + " and started afresh");
+    return true;
+}
+
+// The name of the copy, or empty when none could be made; then the file is never replaced.
+std::string IniFileStore::keepOriginal() {
+    if (!originalKeptAs_.empty() || frozen_) return originalKeptAs_;
+    originalKeptAs_ = writeAside(original_);
+    if (originalKeptAs_.empty()) frozen_ = true;
+    return originalKeptAs_;
 }
 
 double IniFileStore::read(const std::string& section, const std::string& key, double fallback) {
@@ -157,11 +201,22 @@ double IniFileStore::read(const std::string& section, const std::string& key, do
     if (!text) return fallback;
     double value = 0;
     if (!parseStoredNumber(text, value)) {
-        problem("savedata value " + section + "/" + key + " = \"" + std::string(text).substr(0, 40) +
-                "\" is not a number; using " + formatStoredNumber(fallback));
+        const std::string kept = keepOriginal();
+        problem("savedata value " + section + "/" + key + " = \"" +
+                std::string(text).substr(0, 40) + "\" is not a number; using " +
+                formatStoredNumber(fallback) +
+                (kept.empty() ? "; the file is kept as it is and progress is not saved"
+                              : " (the file as it was is kept as " + kept + ")"));
         return fallback;
     }
     return value;
+}
+
+std::optional<std::string> IniFileStore::storedText(const std::string& section,
+                                                    const std::string& key) const {
+    const char* text = doc_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    if (!text) return std::nullopt;
+    return std::string(text);
 }
 
 void IniFileStore::write(const std::string& section, const std::string& key, double value) {
@@ -171,15 +226,14 @@ void IniFileStore::write(const std::string& section, const std::string& key, dou
 
 void IniFileStore::close() {
     if (!dirty_) return;
-    if (frozen_) {
-        problem("not saving: " + (folder_ / fileName_).string() + " is kept as it is");
-        return;
-    }
+    // The load said why already, and that play goes on without saving.
+    if (frozen_) return;
     std::string text;
     if (doc_->ini.Save(text) < 0) {
         problem("cannot lay out the save file; not saved");
         return;
     }
+    if (onSaving_) onSaving_();
     if (replaceFile(text)) {
         dirty_ = false;
         if (onSaved_) onSaved_();

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -36,7 +37,13 @@ public:
     void setDurable(bool durable) { durable_ = durable; }
     // Called after each close whose writes reached the disk.
     void onSaved(std::function<void()> callback) { onSaved_ = std::move(callback); }
+    // Called as each replacement of the file begins, before anything on disk changes.
+    void onSaving(std::function<void()> callback) { onSaving_ = std::move(callback); }
+    // The text a key holds in the document: what is on disk after a completed close.
+    std::optional<std::string> storedText(const std::string& section, const std::string& key) const;
     const std::filesystem::path& folder() const { return folder_; }
+    // Says one line about the save file through the reporter, once however often it comes.
+    void report(const std::string& message) { problem(message); }
 
     // Files larger than this are not a save file of ours: they are set aside, not parsed.
     static constexpr std::uintmax_t kLargestFile = 1 << 20;
@@ -44,6 +51,8 @@ public:
 private:
     void load();
     bool setAside(const std::string& bytes, const std::string& why);
+    std::string writeAside(const std::string& bytes);
+    std::string keepOriginal();
     bool replaceFile(const std::string& text);
     void problem(const std::string& message);
 
@@ -53,6 +62,11 @@ private:
     Reporter report_;
     std::unique_ptr<Document> doc_;
     std::function<void()> onSaved_;
+    std::function<void()> onSaving_;
+    // The file as it was read: one the game cannot take entirely as it stands (a value that
+    // is not a number, a key given twice) is copied aside once, before anything replaces it.
+    std::string original_;
+    std::string originalKeptAs_;
     std::set<std::string> reported_;
     bool loaded_ = false;
     bool dirty_ = false;

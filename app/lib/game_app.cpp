@@ -1,6 +1,7 @@
 #include "app/lib/game_app.h"
 
 #include "build_config.h"
+#include "core/denominations.h"
 #include "core/save_file.h"
 #include "screens/screens.h"
 
@@ -14,18 +15,50 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
              core::Config{KENO_BANNER_AD_UNIT, KENO_INTERSTITIAL_AD_UNIT, options_.seed}) {
     store_.setDurable(options_.durableSaves);
     if (options_.traceSave) {
-        store_.onSaved([this] {
-            // The values now on disk, so a test can compare the file with the last save.
-            std::string line = "saved";
+        // What the file holds, key by key as the store laid it out ("-" for a key it lacks):
+        // "saving" before the file is replaced, "saved" once the replacement is complete, so
+        // a test that kills the game can tell which of the two the file must hold.
+        auto stored = [this](const char* event) {
+            std::string line = event;
             for (const auto& key : core::saveKeys())
                 line += " " + std::string(key.key) + "=" +
-                        platform::formatStoredNumber(world_.s.*(key.field));
+                        store_.storedText(key.section, key.key).value_or("-");
             options_.traceSave(line);
-        });
+        };
+        store_.onSaving([stored] { stored("saving"); });
+        store_.onSaved([stored] { stored("saved"); });
     }
     world_.scene.setPressFilter([this] { return ads_.swallowPress(); });
 }
 
-void GameApp::start() { screens::showLobby(world_); }
+void GameApp::start() {
+    screens::showLobby(world_);
+    reportOddStoredValues();
+}
+
+// Values that only an edited file holds: the game plays on with each (as its rules say), and
+// one line says what was found and what the game makes of it.
+void GameApp::reportOddStoredValues() {
+    const core::GameState& s = world_.s;
+    auto odd = [this](const char* key, double value, const char* consequence) {
+        store_.report(std::string("savedata value ") + key + " = " +
+                      platform::formatStoredNumber(value) + " " + consequence);
+    };
+    bool denomination = false;
+    for (const auto& d : core::kDenominations) denomination = denomination || d.cents == s.denom;
+    if (!denomination)
+        odd("prefs/denom", s.denom, "is not a denomination; a credit counts as 0.25 dollars");
+    if (s.speedpick != 1 && s.speedpick != 2 && s.speedpick != 3)
+        odd("prefs/speedpick", s.speedpick, "is not a draw speed (1 to 3); drawing at the slowest");
+    if (s.music != 1 && s.music != 2)
+        odd("prefs/music", s.music, "is neither 1 (sound on) nor 2 (off); playing silently");
+    // Quarter dollars are exact below 2^53 quarters; above, a wager or a win can vanish in it.
+    constexpr double kLargestExactBalance = 2251799813685248.0;  // 2^51 dollars
+    if (s.credit < 0)
+        odd("fakemoney/credit", s.credit, "is below 0; START tops it up to 500 or more");
+    else if (s.credit > kLargestExactBalance)
+        odd("fakemoney/credit", s.credit,
+            "is beyond what the game counts to the quarter; wagers and wins may not show in it");
+}
 
 }  // namespace app

@@ -17,7 +17,8 @@ struct GameAppOptions {
     std::filesystem::path dataFolder;
     std::optional<std::uint64_t> seed;
     bool durableSaves = true;
-    // Called with one line after each save that reached the disk (for --trace-saves).
+    // Called with one line as each save begins and one after it reached the disk, each
+    // with what the file then holds (for --trace-saves).
     std::function<void(const std::string&)> traceSave;
 };
 
@@ -38,6 +39,8 @@ public:
     platform::IniFileStore& store() { return store_; }
 
 private:
+    void reportOddStoredValues();
+
     GameAppOptions options_;
     platform::IniFileStore store_;
     platform::XoshiroRandom random_;

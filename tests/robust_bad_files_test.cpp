@@ -1,0 +1,394 @@
+// Bad save files, each started on by the real game (the file store, the application start,
+// the lobby) and then played through one whole game: the game must start and play, the
+// balance must never go below 0, the player's file must never be lost, and standard error
+// must say in one line what was wrong.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/lib/game_app.h"
+#include "core/layout.h"
+#include "core/save_file.h"
+#include "keno_world.h"
+#include "platform/headless/harness.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/recording_sound.h"
+#include "robust/record_rules.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace layout = core::layout;
+using testing_support::TempFolder;
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// Standard error, caught at the descriptor so that every line the game prints is seen.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile()), saved_(::dup(2)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(file_), 2);
+    }
+    ~StderrCapture() { restore(); }
+    std::vector<std::string> lines() {
+        restore();
+        std::rewind(file_);
+        std::vector<std::string> out;
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, file_)) {
+            std::string line = buffer;
+            if (!line.empty() && line.back() == '\n') line.pop_back();
+            out.push_back(line);
+        }
+        return out;
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_;
+};
+
+// A complete file of a player who has played: the balance, a statistic that one game of five
+// spots never writes ("ball7", the mark that the rest of the file survived), and the prefs.
+const std::string kPrefs = "[prefs]\ndenom=25\nmusic=1\ntheme=1\nspeedpick=3\nfirstlaunch=1\n";
+const std::string kPlayed = kPrefs + "[fakemoney]\ncredit=1234.5\nwins=3\n[stats]\nball7=-77.25\n";
+
+// What becomes of the player's bytes.
+enum class Kept {
+    Read,       // taken as a save file: its values are played and its other keys stay
+    Copied,     // read so, and also copied byte for byte to savedata.ini.bad first
+    Aside,      // copied byte for byte to savedata.ini.bad, and the game starts afresh
+    Untouched,  // left exactly as it was (it cannot be written, or must not be)
+    Nothing,    // there was nothing to keep
+};
+
+struct Outcome {
+    std::vector<std::string> failures;
+    std::vector<std::string> stderrLines;
+    double startCredit = 0;  // in the lobby, before any play
+};
+
+// Starts the real game on `folder`, enters the game screen, bets, marks five spots and plays
+// one game to its end, checking every invariant of the record after every frame.
+Outcome startAndPlay(const fs::path& folder) {
+    Outcome out;
+    auto fail = [&](const std::string& why) { out.failures.push_back(why); };
+    StderrCapture capture;
+    {
+        platform::RecordingSound sound;
+        platform::HeadlessDevice device;
+        app::GameAppOptions options;
+        options.dataFolder = folder;
+        options.seed = 20240611;
+        app::GameApp game(options, sound, device);
+        game.start();
+        platform::Harness harness(game.world().scene);
+        bool broken = false;
+        const double stored = game.world().s.credit;
+        harness.setAfterFrame([&] {
+            const std::string why = robust::brokenRule(game.world(), stored);
+            if (!why.empty() && !broken)
+                fail("after frame " + std::to_string(harness.frame()) + ": " + why);
+            broken = broken || !why.empty();
+        });
+        const core::GameState& s = game.world().s;
+        harness.runFrame();
+        out.startCredit = s.credit;
+        auto tap = [&](const layout::Rect& box) { harness.tap(box.centreX(), box.centreY()); };
+        tap(layout::kPlay);
+        if (game.world().scene.screenName() != "ClassicRoom")
+            fail("the play button did not lead to the game");
+        tap(layout::kBetMax);
+        for (int k : {3, 17, 42, 58, 71}) tap(layout::spot(k));
+        const double settled = s.wins + s.losses;
+        tap(layout::kStartRoll);
+        if (s.ispicking != 1) fail("START did not start a game");
+        if (!harness.runUntil([&] { return s.ispicking == 0; }, 30000))
+            fail("the game never ended");
+        if (s.wins + s.losses != settled + 1) fail("the game was not settled");
+        if (s.credit < 0) fail("the balance is below 0");
+    }
+    out.stderrLines = capture.lines();
+    return out;
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;  // what savedata.ini holds
+    Kept kept;
+    const char* complaint;  // what the one line on standard error names; null: no line
+    double startCredit;     // the balance in the lobby
+    // Changes the folder before the start (permissions, a folder in the file's place).
+    std::function<void(const fs::path& folder)> prepare = {};
+    friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+};
+
+// Plays one case and checks everything that holds whatever the case; returns what failed.
+std::vector<std::string> playCase(const BadFile& c, const fs::path& folder) {
+    const fs::path file = folder / core::kSaveFileName;
+    writeFile(file, c.bytes);
+    if (c.prepare) c.prepare(folder);
+    const std::string before = fs::is_regular_file(file) ? readAll(file) : "";
+    Outcome out = startAndPlay(folder);
+    auto& failures = out.failures;
+    auto fail = [&](const std::string& why) { failures.push_back(why); };
+
+    std::vector<std::string> said;
+    for (const auto& line : out.stderrLines)
+        if (line.rfind("keno: ", 0) == 0) said.push_back(line);
+    if (c.complaint == nullptr) {
+        if (!said.empty()) fail("expected nothing on standard error, got: " + said[0]);
+    } else if (said.size() != 1) {
+        fail("expected one line naming \"" + std::string(c.complaint) + "\", got " +
+             std::to_string(said.size()) + (said.empty() ? "" : ": " + said[0]));
+    } else if (said[0].find(c.complaint) == std::string::npos) {
+        fail("the line does not name \"" + std::string(c.complaint) + "\": " + said[0]);
+    }
+    if (!(out.startCredit == c.startCredit))
+        fail("the balance at start is " + platform::formatStoredNumber(out.startCredit) + ", not " +
+             platform::formatStoredNumber(c.startCredit));
+
+    const fs::path aside = folder / "savedata.ini.bad";
+    switch (c.kept) {
+        case Kept::Read:
+        case Kept::Copied: {
+            platform::IniFileStore reader(folder, [](const std::string&) {});
+            reader.open(core::kSaveFileName);
+            if (reader.storedText("stats", "ball7") != std::optional<std::string>("-77.25"))
+                fail("the rest of the file did not survive the game");
+            if (c.kept == Kept::Read && fs::exists(aside)) fail("a readable file was set aside");
+            if (c.kept == Kept::Copied && readAll(aside) != c.bytes)
+                fail("savedata.ini.bad is not the player's file");
+            break;
+        }
+        case Kept::Aside:
+            if (readAll(aside) != c.bytes) fail("savedata.ini.bad is not the player's file");
+            if (!fs::is_regular_file(file)) fail("no fresh save file after the game");
+            break;
+        case Kept::Untouched:
+            if (fs::is_regular_file(file) && readAll(file) != before) fail("the file was changed");
+            if (fs::is_directory(file) && readAll(file / "inside") != "kept")
+                fail("the folder in the file's place was changed");
+            if (fs::exists(aside)) fail("the file was set aside");
+            break;
+        case Kept::Nothing:
+            break;
+    }
+    return failures;
+}
+
+const std::string kHuge(10 << 20, 'x');
+std::string garbage() {
+    std::string bytes;
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((x = x * 1664525 + 1013904223) >> 24);
+    return bytes;
+}
+std::string withCredit(const std::string& value) {
+    return kPrefs + "[fakemoney]\ncredit=" + value + "\n[stats]\nball7=-77.25\n";
+}
+std::string crlf(std::string text) {
+    std::string out;
+    for (char ch : text) out += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    return out;
+}
+std::string withPref(const std::string& key, const std::string& value) {
+    std::string text = kPlayed;
+    const auto at = text.find(key + "=");
+    const auto end = text.find('\n', at);
+    return text.replace(at, end - at, key + "=" + value);
+}
+
+class BadFiles : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFiles, StartAndPlay) {
+    TempFolder folder;
+    for (const auto& failure : playCase(GetParam(), folder.path())) ADD_FAILURE() << failure;
+}
+
+// A balance that is not a number reads as 0 with the first launch done: START tops it up.
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, BadFiles,
+    ::testing::Values(
+        BadFile{"Empty", "", Kept::Nothing, "is empty", 5000},
+        BadFile{"BinaryGarbage", garbage(), Kept::Aside, "is not a text file", 5000},
+        BadFile{"TenMegabytes", kHuge, Kept::Aside, "is larger than a save file can be", 5000},
+        BadFile{"ALineOfAMegabyte", withCredit(std::string(1'000'000, '7')), Kept::Copied,
+                "is not a number", 0},
+        BadFile{"MissingSection", kPrefs + "[stats]\nball7=-77.25\n", Kept::Read, nullptr, 0},
+        BadFile{"DuplicateKeys",
+                kPrefs + "[fakemoney]\ncredit=10\ncredit=20\n[stats]\nball7=-77.25\n", Kept::Copied,
+                "fakemoney/credit more than once", 20},
+        BadFile{"CrlfLineEnds", crlf(kPlayed), Kept::Read, nullptr, 1234.5},
+        BadFile{"Utf8Bom", "\xEF\xBB\xBF" + kPlayed, Kept::Read, nullptr, 1234.5},
+        BadFile{"Comments", "; my keno\n# notes\n" + kPlayed + "; the end\n", Kept::Read, nullptr,
+                1234.5},
+        BadFile{"Letters", withCredit("abc"), Kept::Copied, "is not a number", 0},
+        BadFile{"NotANumber", withCredit("nan"), Kept::Copied, "is not a number", 0},
+        BadFile{"Infinity", withCredit("inf"), Kept::Copied, "is not a number", 0},
+        BadFile{"MinusInfinity", withCredit("-inf"), Kept::Copied, "is not a number", 0},
+        BadFile{"BeyondADouble", withCredit("1e400"), Kept::Copied, "is not a number", 0},
+        BadFile{"MinusZero", withCredit("-0"), Kept::Read, nullptr, 0},
+        BadFile{"HugeBalance", withCredit("1e300"), Kept::Read, "beyond what the game counts",
+                1e300},
+        BadFile{"LargestBalance", withCredit("1.7976931348623157e308"), Kept::Read,
+                "beyond what the game counts", 1.7976931348623157e308},
+        BadFile{"NegativeBalance", withCredit("-1234.5"), Kept::Read, "is below 0", -1234.5},
+        BadFile{"HugeNegativeBalance", withCredit("-1e300"), Kept::Read, "is below 0", -1e300},
+        BadFile{"Denom37", withPref("denom", "37"), Kept::Read, "prefs/denom", 1234.5},
+        BadFile{"Speedpick9", withPref("speedpick", "9"), Kept::Read, "prefs/speedpick", 1234.5},
+        BadFile{"MusicHalf", withPref("music", "0.5"), Kept::Read, "prefs/music", 1234.5},
+        BadFile{"ReadOnlyFile", kPlayed, Kept::Untouched, "is read-only", 1234.5,
+                [](const fs::path& folder) {
+                    fs::permissions(folder / core::kSaveFileName, fs::perms::owner_read);
+                }},
+        BadFile{"AFolderInItsPlace", "", Kept::Untouched, "is not a regular file", 5000,
+                [](const fs::path& folder) {
+                    fs::remove(folder / core::kSaveFileName);
+                    fs::create_directory(folder / core::kSaveFileName);
+                    writeFile(folder / core::kSaveFileName / "inside", "kept");
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `body` in a child process and reports its failures here; the child may give up its
+// privileges or take a mount of its own without touching this process.
+std::vector<std::string> inChild(const std::function<std::vector<std::string>()>& body) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return {"no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::string report;
+        for (const auto& f : body()) report += f + "\n";
+        const ssize_t wrote = ::write(pipeFds[1], report.data(), report.size());
+        ::_exit(wrote == static_cast<ssize_t>(report.size()) ? 0 : 3);
+    }
+    ::close(pipeFds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::vector<std::string> failures;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) failures.push_back(line);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        failures.push_back("the child ended with status " + std::to_string(status));
+    return failures;
+}
+
+constexpr const char* kSkipped = "SKIPPED: ";
+
+// A save folder that the player cannot write: as root the mode bits do not hold, so the
+// game runs as the user nobody.
+TEST(SaveFile, AFolderWithoutWritePermission) {
+    TempFolder folder;
+    const fs::path saves = folder.path() / "saves";
+    fs::create_directory(saves);
+    writeFile(saves / core::kSaveFileName, kPlayed);
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+    fs::permissions(saves / core::kSaveFileName,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    const auto failures = inChild([&]() -> std::vector<std::string> {
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                ::setresuid(kNobody, kNobody, kNobody) != 0)
+                return {std::string(kSkipped) + "cannot become the user nobody"};
+        }
+        BadFile c{"NoWritePermission", kPlayed, Kept::Untouched, "cannot write in", 1234.5};
+        // The case writes the file itself; here it is already there and must stay so.
+        const std::string before = readAll(saves / core::kSaveFileName);
+        Outcome out = startAndPlay(saves);
+        std::vector<std::string> f = out.failures;
+        if (readAll(saves / core::kSaveFileName) != before) f.push_back("the file was changed");
+        if (out.startCredit != c.startCredit) f.push_back("the stored balance was not read");
+        int said = 0;
+        for (const auto& line : out.stderrLines) {
+            if (line.rfind("keno: ", 0) != 0) continue;
+            ++said;
+            if (line.find(c.complaint) == std::string::npos) f.push_back("unclear: " + line);
+        }
+        if (said != 1)
+            f.push_back("expected one line on standard error, got " + std::to_string(said));
+        return f;
+    });
+    fs::permissions(saves, fs::perms::owner_all);
+    if (!failures.empty() && failures[0].rfind(kSkipped, 0) == 0) GTEST_SKIP() << failures[0];
+    for (const auto& failure : failures) ADD_FAILURE() << failure;
+}
+
+// A full disk: a small file system of the child's own, filled to the last byte after the
+// save file was put on it.
+TEST(SaveFile, AFullDisk) {
+    TempFolder folder;
+    const auto failures = inChild([&]() -> std::vector<std::string> {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=64k") != 0)
+            return {std::string(kSkipped) + "cannot mount a small file system here (" +
+                    std::strerror(errno) + "); needs root with CAP_SYS_ADMIN"};
+        const fs::path file = folder.path() / core::kSaveFileName;
+        writeFile(file, kPlayed);
+        {
+            // Fill what is left.
+            const int fd = ::open((folder.path() / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+            const std::string block(4096, 'f');
+            while (::write(fd, block.data(), block.size()) > 0) {
+            }
+            const std::string byte(1, 'f');
+            while (::write(fd, byte.data(), 1) > 0) {
+            }
+            ::close(fd);
+        }
+        Outcome out = startAndPlay(folder.path());
+        std::vector<std::string> f = out.failures;
+        if (readAll(file) != kPlayed) f.push_back("the file was changed");
+        if (out.startCredit != 1234.5) f.push_back("the stored balance was not read");
+        int said = 0;
+        for (const auto& line : out.stderrLines) {
+            if (line.rfind("keno: ", 0) != 0) continue;
+            ++said;
+            if (line.find("No space left on device") == std::string::npos)
+                f.push_back("unclear: " + line);
+        }
+        if (said != 1)
+            f.push_back("expected one line on standard error, got " + std::to_string(said));
+        ::umount2(folder.path().c_str(), MNT_DETACH);
+        return f;
+    });
+    if (!failures.empty() && failures[0].rfind(kSkipped, 0) == 0) GTEST_SKIP() << failures[0];
+    for (const auto& failure : failures) ADD_FAILURE() << failure;
+}
+
+}  // namespace
