@@ -1,13 +1,96 @@
+#include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "app/lib/data_folder.h"
+#include "app/lib/game_app.h"
+#include "app/lib/journal.h"
 #include "app/lib/options.h"
+#include "app/window/window_loop.h"
+#include "art/game_look.h"
+#include "art/game_sounds.h"
+#include "core/layout.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/window.h"
 
 namespace app {
 
-// Stands in until the SDL window lands: runs the game headless.
+namespace {
+constexpr int kNoWindow = 1;
+constexpr int kBadJournal = 2;
+constexpr int kLayoutWidth = static_cast<int>(core::layout::kWidth);
+constexpr int kLayoutHeight = static_cast<int>(core::layout::kHeight);
+}  // namespace
+
 int runWindow(const Options& options) {
-    std::cerr << "keno: the window is not built yet; running headless\n";
-    return runHeadless(options);
+    Journal journal;
+    if (options.replay) {
+        std::ifstream in(*options.replay);
+        if (!in) {
+            std::cerr << "keno: cannot read the journal " << *options.replay << '\n';
+            return kBadJournal;
+        }
+        try {
+            journal = parseJournal(in);
+        } catch (const JournalError& e) {
+            std::cerr << "keno: " << *options.replay << ": " << e.what() << '\n';
+            return kBadJournal;
+        }
+    }
+
+    platform::sdl::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
+    if (!session.has(SDL_INIT_VIDEO) || !session.textReady()) {
+        std::cerr << "keno: no display to open a window on (" << SDL_GetError()
+                  << "); --headless runs without one\n";
+        return kNoWindow;
+    }
+    std::optional<platform::sdl::Window> window;
+    try {
+        window.emplace(platform::sdl::WindowOptions{"Keno", kLayoutWidth, kLayoutHeight,
+                                                    options.fullscreen, true});
+    } catch (const std::runtime_error& e) {
+        std::cerr << "keno: " << e.what() << '\n';
+        return kNoWindow;
+    }
+    platform::sdl::SdlDevice device(window->window(), kLayoutWidth);
+    platform::sdl::SdlSound sound;  // silent without an audio device
+
+    GameAppOptions appOptions;
+    appOptions.dataFolder = resolveDataFolder(options.dataDir);
+    appOptions.seed = options.seed ? options.seed : journal.seed;
+    if (options.traceSaves)
+        appOptions.traceSave = [](const std::string& line) { std::cerr << line << '\n'; };
+    GameApp game(appOptions, sound, device);
+    art::GameLook look(window->renderer());
+    game.start();
+    for (const auto& event : journal.events) game.world().scene.queue(event);
+
+    std::ofstream recordFile;
+    std::optional<JournalWriter> writer;
+    if (options.record) {
+        recordFile.open(*options.record);
+        if (!recordFile) {
+            std::cerr << "keno: cannot write the journal " << *options.record << '\n';
+            return kBadJournal;
+        }
+        writer.emplace(recordFile, game.world().seedUsed);
+    }
+
+    WindowLoop loop({
+        .window = *window,
+        .device = device,
+        .game = game,
+        .look = look,
+        .lastFrame = options.frames,
+        .journal = writer ? &*writer : nullptr,
+        .replayUntil = journal.events.empty() ? 0 : journal.events.back().frame + 1,
+        // The sounds are made while the first frame is already on screen.
+        .afterFirstFrame = [&sound] { art::loadGameSounds(sound); },
+    });
+    loop.run();
+    return 0;
 }
 
 }  // namespace app

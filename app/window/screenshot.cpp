@@ -1,0 +1,35 @@
+#include "app/window/screenshot.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "art/headless_picture.h"
+
+namespace app {
+
+namespace {
+// Drawing may write the record, so even an undrawn frame is drawn somewhere.
+class NoCanvas final : public platform::Canvas {
+public:
+    void sprite(int, int, double, double, double, double) override {}
+    void text(std::string_view, double, double, platform::Color, platform::Align,
+              platform::FontSize) override {}
+};
+}  // namespace
+
+bool saveScreenshot(GameApp& game, const std::string& pngPath) {
+    std::unique_ptr<art::HeadlessPicture> picture;
+    try {
+        picture = std::make_unique<art::HeadlessPicture>();
+    } catch (const std::runtime_error&) {
+        NoCanvas nothing;
+        game.runFrame(&nothing);  // the frame still runs
+        return false;
+    }
+    picture->begin();
+    game.runFrame(&picture->canvas());
+    picture->finish(game.ads());
+    return picture->savePng(pngPath);
+}
+
+}  // namespace app

@@ -1,0 +1,181 @@
+#include "app/window/window_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/layout.h"
+#include "platform/frames.h"
+
+namespace app {
+
+namespace {
+// A pass that owes more busy frames than this has fallen behind (a stall, a debugger):
+// the rest of the owed time is dropped rather than run in a burst.
+constexpr int kMostBusyFramesPerPass = 8;
+constexpr int kLongestWaitMillis = 500;
+
+// Frames that are run but not shown are still drawn somewhere: drawing may write the record
+// (the session summary works out its percentage as it is drawn), as in the headless run.
+class NoCanvas final : public platform::Canvas {
+public:
+    void sprite(int, int, double, double, double, double) override {}
+    void text(std::string_view, double, double, platform::Color, platform::Align,
+              platform::FontSize) override {}
+};
+NoCanvas gNoCanvas;
+}  // namespace
+
+WindowLoop::WindowLoop(Setup setup)
+    : s_(setup),
+      step_(platform::kFramesPerSecond),
+      pointer_(core::layout::kWidth, core::layout::kHeight),
+      lastTick_(SDL_GetPerformanceCounter()) {
+    noteAds();
+}
+
+void WindowLoop::send(platform::InputEvent event) {
+    platform::Scene& scene = s_.game.world().scene;
+    if (scene.frame() < s_.replayUntil) return;  // the journal being replayed has the pointer
+    event.frame = scene.frame() + 1;
+    scene.queue(event);
+    if (s_.journal) s_.journal->write(event);
+}
+
+void WindowLoop::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            return;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    if (auto release = pointer_.cancel()) send(*release);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    // Time spent hidden is not owed to the logic.
+                    lastTick_ = SDL_GetPerformanceCounter();
+                    dirty_ = true;
+                    break;
+                default:
+                    dirty_ = true;
+                    break;  // exposed, resized, moved: draw again
+            }
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            s_.look.forget();
+            dirty_ = true;
+            return;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                s_.window.toggleFullscreen();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    if (auto event = pointer_.translate(e)) send(*event);
+}
+
+bool WindowLoop::unchangedNext() const {
+    const platform::Scene& scene = s_.game.world().scene;
+    const auto until = scene.idleUntil();
+    if (!until || *until < scene.frame() + 1) return false;
+    for (const platform::Object* o : scene.objects())
+        if (o->visible && o->picture >= 0 && o->frameSpeed != 0) return false;
+    return true;
+}
+
+void WindowLoop::noteAds() {
+    const platform::SimulatedAds& ads = s_.game.ads();
+    const AdState now{ads.bannerShown(), ads.bannerX(), ads.bannerY(), ads.interstitialShowing()};
+    if (!(now == ads_)) dirty_ = true;
+    ads_ = now;
+}
+
+void WindowLoop::present() {
+    const float scale = s_.window.outputScale();
+    if (scale != scale_) {
+        s_.look.setScale(scale);
+        scale_ = scale;
+    }
+    s_.look.beginFrame();
+    s_.game.runFrame(&s_.look.canvas());
+    s_.look.drawAds(s_.game.ads());
+    SDL_RenderPresent(s_.window.renderer());
+    s_.look.endFrame();
+    ++presented_;
+    dirty_ = false;
+    if (presented_ == 1 && s_.afterFirstFrame) s_.afterFirstFrame();
+}
+
+bool WindowLoop::iterate() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (quit_ || s_.device.quitRequested() || done_) return false;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - lastTick_) / SDL_GetPerformanceFrequency();
+    lastTick_ = now;
+    if (s_.window.concealed()) return true;  // nothing to show; run() sleeps on events
+    step_.add(elapsed);
+
+    platform::Scene& scene = s_.game.world().scene;
+    int busy = 0;
+    while (step_.take()) {
+        const std::uint64_t next = scene.frame() + 1;
+        const bool target = s_.lastFrame && next >= *s_.lastFrame;
+        const bool lastOwed = step_.untilNext() > 0 || target;
+        const bool unchanged = unchangedNext();
+        if (lastOwed && (dirty_ || !unchanged || target)) {
+            present();
+        } else if (unchanged) {
+            scene.skipTo(next);
+        } else {
+            if (++busy > kMostBusyFramesPerPass) {
+                step_.drop();
+                break;
+            }
+            s_.game.runFrame(&gNoCanvas);
+            dirty_ = true;
+        }
+        noteAds();
+        if (target || s_.device.quitRequested()) {
+            done_ = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+int WindowLoop::waitMillis() const {
+    if (dirty_) return static_cast<int>(step_.untilNext() * 1000);
+    double seconds = step_.untilNext();
+    if (unchangedNext()) {
+        const platform::Scene& scene = s_.game.world().scene;
+        if (const auto until = scene.idleUntil()) {
+            std::uint64_t quietFrames = *until - scene.frame();
+            if (s_.lastFrame && *s_.lastFrame > scene.frame())
+                quietFrames = std::min(quietFrames, *s_.lastFrame - scene.frame() - 1);
+            seconds += static_cast<double>(quietFrames) * step_.step();
+        }
+    }
+    return std::clamp(static_cast<int>(seconds * 1000), 0, kLongestWaitMillis);
+}
+
+void WindowLoop::run() {
+    while (iterate()) {
+        if (s_.window.concealed()) {
+            SDL_WaitEvent(nullptr);  // minimised or hidden: sleep until the window comes back
+            continue;
+        }
+        const int wait = waitMillis();
+        if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "app/lib/game_app.h"
+#include "app/lib/journal.h"
+#include "art/game_look.h"
+#include "platform/sdl/fixed_step.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/window.h"
+
+namespace app {
+
+// The window's frame loop. The logic runs at a fixed 60 frames per second whatever the
+// display does; a frame is drawn and presented only when it can look different from the last
+// one presented (something moves, animates or is held, a timer fires, input arrives, the
+// window was exposed or resized), so a game waiting for the player costs next to nothing.
+// One call of iterate() is one pass of the loop, so a browser can drive it frame by frame.
+class WindowLoop {
+public:
+    struct Setup {
+        platform::sdl::Window& window;
+        platform::sdl::SdlDevice& device;
+        GameApp& game;
+        art::GameLook& look;
+        std::optional<std::uint64_t> lastFrame;  // --frames: end once this frame is shown
+        JournalWriter* journal = nullptr;        // --record
+        std::uint64_t replayUntil = 0;           // --replay: live input waits until then
+        std::function<void()> afterFirstFrame;   // work that need not delay the first frame
+    };
+    explicit WindowLoop(Setup setup);
+
+    // One pass: events, the logic frames owed by the clock, and drawing. False once the game
+    // is over (quit, window closed, or --frames reached).
+    bool iterate();
+    // Runs passes until the game is over, sleeping on the event queue between them.
+    void run();
+
+    std::uint64_t presented() const { return presented_; }
+
+private:
+    void handle(const SDL_Event& event);
+    void send(platform::InputEvent event);
+    // True when the coming frame changes nothing on screen.
+    bool unchangedNext() const;
+    void present();
+    void noteAds();
+    // Milliseconds until a pass can have something to do.
+    int waitMillis() const;
+
+    Setup s_;
+    platform::sdl::FixedStep step_;
+    platform::sdl::PointerInput pointer_;
+    Uint64 lastTick_ = 0;
+    bool dirty_ = true;  // the screen shows less than the current frame
+    bool quit_ = false;
+    bool done_ = false;
+    std::uint64_t presented_ = 0;
+    float scale_ = 0;
+    struct AdState {
+        bool banner = false;
+        int x = 0, y = 0;
+        bool interstitial = false;
+        friend bool operator==(const AdState&, const AdState&) = default;
+    } ads_;
+};
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include "art/game_look.h"
+
+#include "art/paintings.h"
+#include "core/layout.h"
+
+namespace art {
+
+namespace {
+// Text sizes in layout units: the HUD's labels and the paytable, the values and messages,
+// the session summary's title, the bonus total over the win curtain.
+constexpr double kSmall = 17;
+constexpr double kMedium = 22;
+constexpr double kLarge = 32;
+constexpr double kHuge = 76;
+
+std::vector<platform::sdl::TextStyle> styles() {
+    const FontBytes body = fontBytes(Face::Body);
+    std::vector<platform::sdl::TextStyle> out;
+    for (double size : {kSmall, kMedium, kLarge, kHuge})
+        out.push_back({body.data, body.size, size});
+    return out;
+}
+}  // namespace
+
+GameLook::GameLook(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      pictures_(renderer, fonts_),
+      text_(renderer, styles()),
+      canvas_(renderer, pictures_, text_, {0, 1, 2, 3}) {}
+
+void GameLook::setScale(float scale) {
+    pictures_.setScale(scale);
+    text_.setScale(scale);
+}
+
+void GameLook::beginFrame() {
+    SDL_SetRenderDrawColor(renderer_, 4, 6, 20, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void GameLook::drawAds(const platform::SimulatedAds& ads) {
+    using Ads = platform::SimulatedAds;
+    if (ads.bannerShown())
+        canvas_.sprite(kBannerPicture, 0, ads.bannerX(), ads.bannerY(), Ads::kBannerWidth,
+                       Ads::kBannerHeight);
+    if (ads.interstitialShowing())
+        canvas_.sprite(kInterstitialPicture, 0, 0, 0, core::layout::kWidth, core::layout::kHeight);
+}
+
+void GameLook::endFrame() {
+    pictures_.endFrame();
+    text_.endFrame();
+}
+
+}  // namespace art

@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+
+#include "art/fonts.h"
+#include "art/picture_book.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/simulated_ads.h"
+
+namespace art {
+
+// The game's look on one renderer: its pictures, its four text sizes and the simulated
+// advertisements drawn over the frame. The window and the headless pictures share it.
+class GameLook {
+public:
+    explicit GameLook(SDL_Renderer* renderer);
+
+    // Output pixels per layout unit.
+    void setScale(float scale);
+    platform::Canvas& canvas() { return canvas_; }
+    PictureBook& pictures() { return pictures_; }
+    platform::sdl::TextCache& text() { return text_; }
+
+    // Clears the frame to the cabinet's darkest blue, letterbox included.
+    void beginFrame();
+    // The banner strip where the game put it, and the interstitial while it shows.
+    void drawAds(const platform::SimulatedAds& ads);
+    // After the frame is complete: lets go of what has not been drawn for a while.
+    void endFrame();
+    // Drops every texture, to be made again: the renderer lost them.
+    void forget() {
+        pictures_.forget();
+        text_.forget();
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    FontShelf fonts_;
+    PictureBook pictures_;
+    platform::sdl::TextCache text_;
+    platform::sdl::SdlCanvas canvas_;
+};
+
+}  // namespace art

@@ -1,0 +1,40 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include "art/game_look.h"
+#include "platform/sdl/software_frame.h"
+#include "platform/simulated_ads.h"
+
+namespace art {
+
+// Frames of the game drawn by SDL's software renderer into a picture of the layout's size:
+// no display needed, and the same bytes on every run.
+class HeadlessPicture {
+public:
+    HeadlessPicture();
+    ~HeadlessPicture();
+    HeadlessPicture(const HeadlessPicture&) = delete;
+    HeadlessPicture& operator=(const HeadlessPicture&) = delete;
+
+    // Clears the picture; then the frame draws on canvas().
+    void begin();
+    platform::Canvas& canvas() { return look_.canvas(); }
+    // The simulated advertisements over the finished frame.
+    void finish(const platform::SimulatedAds& ads);
+    bool savePng(const std::string& path) const { return frame_.savePng(path); }
+    SDL_Surface* surface() const { return frame_.surface(); }
+
+private:
+    struct TextLibrary {
+        TextLibrary();
+        ~TextLibrary();
+        bool started = false;
+    };
+    TextLibrary text_;  // first in, last out: the fonts close before the library
+    platform::sdl::SoftwareFrame frame_;
+    GameLook look_;
+};
+
+}  // namespace art

@@ -1,0 +1,133 @@
+#include "art/painter.h"
+
+#include <string>
+
+namespace art {
+
+Painter::Painter(double width, double height, double scale, FontShelf& fonts)
+    : w_(width),
+      h_(height),
+      scale_(scale),
+      pw_(std::max(1, static_cast<int>(std::ceil(width * scale - 1e-6)))),
+      ph_(std::max(1, static_cast<int>(std::ceil(height * scale - 1e-6)))),
+      fonts_(fonts),
+      pixels_(static_cast<std::size_t>(pw_) * static_cast<std::size_t>(ph_), 0) {}
+
+// "Over" with straight alpha.
+void Painter::blend(int px, int py, Rgba c) {
+    if (c.a <= 0) return;
+    std::uint32_t& p = pixels_[index(px, py)];
+    const float da = static_cast<float>((p >> 24) & 0xFF) / 255.0f;
+    const float dr = static_cast<float>((p >> 16) & 0xFF) / 255.0f;
+    const float dg = static_cast<float>((p >> 8) & 0xFF) / 255.0f;
+    const float db = static_cast<float>(p & 0xFF) / 255.0f;
+    const float sa = std::min(1.0f, c.a);
+    const float oa = sa + da * (1 - sa);
+    if (oa <= 0) return;
+    const float keep = da * (1 - sa);
+    auto channel = [&](float s, float d) {
+        const float v = (s * sa + d * keep) / oa;
+        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    p = (static_cast<std::uint32_t>(oa * 255.0f + 0.5f) << 24) | (channel(c.r, dr) << 16) |
+        (channel(c.g, dg) << 8) | channel(c.b, db);
+}
+
+Painter::Mask Painter::render(std::string_view text, Face face, double size) {
+    Mask mask;
+    TTF_Font* f = font(face, size);
+    if (!f || text.empty()) return mask;
+    const std::string owned(text);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, owned.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return mask;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) return mask;
+    mask.w = argb->w;
+    mask.h = argb->h;
+    mask.alpha.resize(static_cast<std::size_t>(mask.w * mask.h));
+    SDL_LockSurface(argb);
+    for (int j = 0; j < mask.h; ++j) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const Uint8*>(argb->pixels) + j * argb->pitch);
+        for (int i = 0; i < mask.w; ++i)
+            mask.alpha[static_cast<std::size_t>(j * mask.w + i)] =
+                static_cast<float>((row[i] >> 24) & 0xFF) / 255.0f;
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return mask;
+}
+
+void Painter::outlinedText(std::string_view text, Face face, double size, double x, double y,
+                           TextAlign align, Rgba fill, Rgba rim, double rimWidth) {
+    constexpr int kRimSteps = 12;
+    for (int k = 0; k < kRimSteps; ++k) {
+        const double angle = 2 * M_PI * k / kRimSteps;
+        this->text(text, face, size, x + rimWidth * std::cos(angle), y + rimWidth * std::sin(angle),
+                   align, rim);
+    }
+    this->text(text, face, size, x, y, align, fill);
+}
+
+double Painter::textWidth(std::string_view text, Face face, double size) {
+    TTF_Font* f = font(face, size);
+    int w = 0;
+    int h = 0;
+    const std::string owned(text);
+    if (!f || TTF_SizeUTF8(f, owned.c_str(), &w, &h) != 0) return 0;
+    return w / scale_;
+}
+
+double Painter::capHeight(Face face, double size) {
+    TTF_Font* f = font(face, size);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (!f || TTF_GlyphMetrics32(f, 'H', &minx, &maxx, &miny, &maxy, &advance) != 0)
+        return size * 0.7;
+    return maxy / scale_;
+}
+
+double Painter::ascent(Face face, double size) {
+    TTF_Font* f = font(face, size);
+    return f ? TTF_FontAscent(f) / scale_ : size;
+}
+
+SDL_Surface* Painter::toSurface() const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw_, ph_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int j = 0; j < ph_; ++j)
+        std::copy_n(
+            pixels_.data() + index(0, j), pw_,
+            reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + j * s->pitch));
+    SDL_UnlockSurface(s);
+    return s;
+}
+
+double polygon(double x, double y, const std::vector<Point>& v) {
+    double d = (x - v[0].x) * (x - v[0].x) + (y - v[0].y) * (y - v[0].y);
+    double sign = 1;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        const double ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
+        const double wx = x - v[i].x, wy = y - v[i].y;
+        const double t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+        const double bx = wx - ex * t, by = wy - ey * t;
+        d = std::min(d, bx * bx + by * by);
+        const bool c1 = y >= v[i].y, c2 = y<v[j].y, c3 = ex * wy> ey * wx;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
+    }
+    return sign * std::sqrt(d);
+}
+
+std::vector<Point> starPoints(double cx, double cy, double outer, double inner, int tips,
+                              double turn) {
+    std::vector<Point> points;
+    for (int k = 0; k < tips * 2; ++k) {
+        const double r = k % 2 == 0 ? outer : inner;
+        const double a = turn - M_PI / 2 + M_PI * k / tips;
+        points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return points;
+}
+
+}  // namespace art

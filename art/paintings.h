@@ -1,0 +1,62 @@
+#pragma once
+#include "art/ornaments.h"
+#include "art/painter.h"
+#include "core/pictures.h"
+
+// Every picture of the game, painted by code. Each function fills the painter's box (the
+// picture's box in the layout); the catalogue picks the function for a picture id.
+
+namespace art {
+
+// Pictures of the window's own, beside the game's list: the simulated advertisements and the
+// two layers a spot is made of (its look and its number, drawn over each other).
+inline constexpr int kBannerPicture = 1000;
+inline constexpr int kInterstitialPicture = 1001;
+inline constexpr int kSpotLookPicture = 1002;    // frame: the spot state
+inline constexpr int kSpotNumberPicture = 1003;  // frame: the number, 1 to 80
+
+// How far a picture reaches out of its box, in units: the crown sits on its cell's top edge.
+struct Bleed {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+Bleed bleed(int picture);
+inline constexpr double kCrownRise = 12;  // the crown stands this far above its cell
+
+// Paints `picture` in frame `frame`; false for an id it does not know.
+bool paintPicture(Painter& p, int picture, int frame);
+
+// ---- The pictures, by the file that paints them ----
+
+// spot_art.cpp
+void paintSpotLook(Painter& p, int state);
+void paintSpotNumber(Painter& p, int number);
+void paintCrown(Painter& p);
+
+// button_art.cpp
+void paintPlayButton(Painter& p, core::Picture picture, int frame);
+void paintDenomination(Painter& p, int index, bool selected);
+void paintMusic(Painter& p, bool soundOn);
+void paintPlay(Painter& p);
+void paintExit(Painter& p);
+void paintHome(Painter& p);
+void paintCreditToggle(Painter& p);
+void paintContinue(Painter& p);
+
+// background_art.cpp
+void paintLobbyBackground(Painter& p);
+void paintGameBackground(Painter& p);
+
+// curtain_art.cpp
+enum class CurtainKind { BonusStart, Lose, Win };
+void paintDoor(Painter& p, CurtainKind kind, bool left);
+
+// bonus_title_art.cpp
+void paintBonusTitle(Painter& p, int frame);
+
+// ad_art.cpp
+void paintAdOverlay(Painter& p);
+void paintSpinner(Painter& p, int frame);
+void paintBanner(Painter& p);
+void paintInterstitial(Painter& p);
+
+}  // namespace art

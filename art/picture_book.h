@@ -1,0 +1,53 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "art/fonts.h"
+#include "platform/sdl/picture_source.h"
+
+namespace art {
+
+// The game's pictures as textures: each (picture, frame) is painted the first time it is
+// drawn, at the output's pixel density, and kept; a new density paints them again. Large
+// pictures not drawn for a while are let go, so the curtains do not hold memory all game.
+class PictureBook final : public platform::sdl::PictureSource {
+public:
+    PictureBook(SDL_Renderer* renderer, FontShelf& fonts);
+    ~PictureBook() override;
+    PictureBook(const PictureBook&) = delete;
+    PictureBook& operator=(const PictureBook&) = delete;
+
+    void setScale(float scale);
+    void draw(int picture, int frame, const SDL_FRect& box) override;
+    // Paints ahead of need, so the first frame that shows the picture does not wait for it.
+    void prepare(int picture, int frame, float w, float h);
+    // Call once per presented frame.
+    void endFrame();
+    // Lets go of every texture (after the renderer lost them); they are painted again.
+    void forget() { clear(); }
+
+    std::size_t painted() const { return paintings_; }
+    std::size_t held() const { return textures_.size(); }
+
+private:
+    using Key = std::tuple<int, int, int, int>;  // picture, frame, width and height in units
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    Entry& entry(int picture, int frame, float w, float h);
+    void clear();
+
+    SDL_Renderer* renderer_;
+    FontShelf& fonts_;
+    float scale_ = 1;
+    std::map<Key, Entry> textures_;
+    std::uint64_t frame_ = 0;
+    std::size_t paintings_ = 0;
+};
+
+}  // namespace art

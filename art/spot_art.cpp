@@ -1,0 +1,140 @@
+// The 80 spots and the crown of the last number.
+//
+// A spot's look tells its state by two marks that need no colour: a marked spot is a bright
+// ticket cell circled in red ink, an unmarked one dark glass; a drawn number carries a ball.
+// So empty is dark and plain, marked bright and circled, drawn dark with a white ball, and a
+// hit bright with a red ball in a gold ring and sparkles.
+#include <string>
+
+#include "art/cabinet_colours.h"
+#include "art/paintings.h"
+#include "core/game_state.h"
+
+namespace art {
+
+namespace {
+constexpr double kCellRadius = 8;
+constexpr double kBallRadius = 17.5;
+constexpr double kInkRingRadius = 18;
+constexpr double kInkRingWidth = 3.2;
+
+void darkCell(Painter& p, const Box& b) {
+    roundedFill(p, b, kCellRadius, hex(0x050814));
+    const Box face = b.inset(1.5);
+    roundedFill(p, face, kCellRadius - 1.5,
+                vertical(face.y, hex(0x24389a), face.bottom(), hex(0x101a52)));
+    gloss(p, face, kCellRadius - 1.5, 0.16);
+}
+
+void brightCell(Painter& p, const Box& b) {
+    roundedFill(p, b, kCellRadius, hex(0x5a3a06));
+    const Box face = b.inset(1.5);
+    roundedFill(p, face, kCellRadius - 1.5,
+                vertical(face.y, hex(0xfff6dc), face.bottom(), hex(0xffc94a)));
+    gloss(p, face, kCellRadius - 1.5, 0.45);
+}
+
+void ball(Painter& p, double cx, double cy, Rgba light, Rgba dark) {
+    // A shadow below, then the ball lit from the top left.
+    p.glow(
+        cx - kBallRadius, cy - kBallRadius + 2, cx + kBallRadius, cy + kBallRadius + 2, 3,
+        [&](double x, double y) { return disc(x, y, cx, cy + 1.5, kBallRadius); },
+        withAlpha(cabinet::kBlack, 0.45f));
+    p.fill(
+        cx - kBallRadius, cy - kBallRadius, cx + kBallRadius, cy + kBallRadius,
+        [&](double x, double y) { return disc(x, y, cx, cy, kBallRadius); },
+        radial(cx - 6, cy - 7, kBallRadius * 1.9, light, dark));
+    p.fill(
+        cx - 10, cy - 14, cx + 2, cy - 6,
+        [&](double x, double y) { return disc(x, y, cx - 6, cy - 10, 3.2); },
+        solid(withAlpha(cabinet::kWhite, 0.7f)));
+}
+
+// A four-pointed glint in the corner of a hit.
+void sparkle(Painter& p, double cx, double cy, double r) {
+    const auto star = starPoints(cx, cy, r, r * 0.3, 4);
+    p.fill(
+        cx - r, cy - r, cx + r, cy + r, [&](double x, double y) { return polygon(x, y, star); },
+        solid(hex(0xc46a00)));
+}
+}  // namespace
+
+void paintSpotLook(Painter& p, int state) {
+    const Box cell{0, 0, p.width(), p.height()};
+    const double cx = cell.centreX(), cy = cell.centreY();
+    switch (state) {
+        case core::SpotMarked:
+            brightCell(p, cell);
+            p.fill(
+                cx - kInkRingRadius - 3, cy - kInkRingRadius - 3, cx + kInkRingRadius + 3,
+                cy + kInkRingRadius + 3,
+                [&](double x, double y) {
+                    return std::abs(disc(x, y, cx, cy, kInkRingRadius)) - kInkRingWidth / 2;
+                },
+                solid(hex(0xc8102e)));
+            break;
+        case core::SpotHit:
+            brightCell(p, cell);
+            p.fill(
+                cx - kBallRadius - 4, cy - kBallRadius - 4, cx + kBallRadius + 4,
+                cy + kBallRadius + 4,
+                [&](double x, double y) { return disc(x, y, cx, cy, kBallRadius + 3); },
+                gold(cy - kBallRadius - 3, cy + kBallRadius + 3));
+            ball(p, cx, cy, hex(0xff6a6a), hex(0x8a0010));
+            sparkle(p, 7, 8, 6);
+            sparkle(p, cell.right() - 7, cell.bottom() - 8, 6);
+            break;
+        case core::SpotDrawn:
+            darkCell(p, cell);
+            ball(p, cx, cy, cabinet::kWhite, hex(0x9aa3bf));
+            break;
+        default:
+            darkCell(p, cell);
+            break;
+    }
+}
+
+// White, to be tinted for the look it stands on.
+void paintSpotNumber(Painter& p, int number) {
+    p.centredText(std::to_string(number), Face::Title, 29, p.width() / 2, p.height() / 2 + 0.5,
+                  cabinet::kWhite);
+}
+
+// A gold frame round the cell and a crown on its top edge.
+void paintCrown(Painter& p) {
+    const Box cell{0, kCrownRise, p.width(), p.height() - kCrownRise};
+    halo(p, cell, kCellRadius, 5, withAlpha(cabinet::kGoldLight, 0.55f));
+    goldRim(p, cell, kCellRadius, 3.5);
+
+    const double cx = cell.centreX();
+    const double base = kCrownRise + 7;  // bottom of the crown's band
+    const double top = 0.5;
+    const std::vector<Point> crown{{cx - 15, base}, {cx - 17, top + 5}, {cx - 8, top + 10},
+                                   {cx, top},       {cx + 8, top + 10}, {cx + 17, top + 5},
+                                   {cx + 15, base}};
+    p.glow(
+        cx - 17, top, cx + 17, base, 2.5, [&](double x, double y) { return polygon(x, y, crown); },
+        withAlpha(cabinet::kBlack, 0.8f));
+    p.fill(
+        cx - 18, top, cx + 18, base + 1, [&](double x, double y) { return polygon(x, y, crown); },
+        gold(top, base));
+    // The band and its jewels.
+    p.fill(
+        cx - 16, base - 4, cx + 16, base + 1,
+        [&](double x, double y) { return roundedBox(x, y, cx - 15.5, base - 4, 31, 4.5, 1.5); },
+        gold(base - 4, base + 1));
+    for (double jx : {-8.0, 0.0, 8.0})
+        p.fill(
+            cx + jx - 2, base - 4, cx + jx + 2, base,
+            [&](double x, double y) { return disc(x, y, cx + jx, base - 1.8, 1.6); },
+            solid(jx == 0 ? hex(0xd0142c) : hex(0x2a7bff)));
+    for (double tx : {-17.0, 0.0, 17.0}) {
+        const double ty = tx == 0 ? top + 1.5 : top + 5.5;
+        p.fill(
+            cx + tx - 3, ty - 3, cx + tx + 3, ty + 3,
+            [&](double x, double y) { return disc(x, y, cx + tx, ty, 2.2); },
+            radial(cx + tx - 1, ty - 1, 3, cabinet::kWhite, cabinet::kGold));
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,39 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include <cmath>
+
+namespace platform::sdl {
+
+void SdlCanvas::sprite(int picture, int frame, double x, double y, double w, double h) {
+    pictures_.draw(picture, frame,
+                   SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                             static_cast<float>(h)});
+}
+
+void SdlCanvas::text(std::string_view text, double x, double y, Color color, Align align,
+                     FontSize size) {
+    const int style = styleOfSize_[static_cast<std::size_t>(size)];
+    const float skip = text_.lineSkip(style);
+    float top = static_cast<float>(y);
+    while (true) {
+        const std::size_t end = text.find('\n');
+        const RenderedLine& line = text_.line(style, text.substr(0, end));
+        if (line.texture) {
+            float left = static_cast<float>(x);
+            if (align == Align::Center) left -= line.width / 2;
+            if (align == Align::Right) left -= line.width;
+            // On whole output pixels, so the glyphs stay as sharp as they were rendered.
+            const float scale = text_.scale();
+            const SDL_FRect box{std::round(left * scale) / scale, std::round(top * scale) / scale,
+                                line.width, line.height};
+            SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(line.texture, color.a);
+            SDL_RenderCopyF(renderer_, line.texture, nullptr, &box);
+        }
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+        top += skip;
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,32 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+
+#include "platform/canvas.h"
+#include "platform/sdl/picture_source.h"
+#include "platform/sdl/text_cache.h"
+
+namespace platform::sdl {
+
+// The game's Canvas on an SDL renderer: pictures from a PictureSource, text from a
+// TextCache, one text style for each FontSize.
+class SdlCanvas final : public Canvas {
+public:
+    static constexpr int kFontSizes = 4;
+    SdlCanvas(SDL_Renderer* renderer, PictureSource& pictures, TextCache& text,
+              std::array<int, kFontSizes> styleOfSize)
+        : renderer_(renderer), pictures_(pictures), text_(text), styleOfSize_(styleOfSize) {}
+
+    void sprite(int picture, int frame, double x, double y, double w, double h) override;
+    void text(std::string_view text, double x, double y, Color color, Align align,
+              FontSize size) override;
+
+private:
+    SDL_Renderer* renderer_;
+    PictureSource& pictures_;
+    TextCache& text_;
+    std::array<int, kFontSizes> styleOfSize_;
+};
+
+}  // namespace platform::sdl

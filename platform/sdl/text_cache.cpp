@@ -1,0 +1,99 @@
+#include "platform/sdl/text_cache.h"
+
+#include <cmath>
+
+namespace platform::sdl {
+
+namespace {
+// Lines not drawn for this many frames are let go (the lobby's ticker changes every 3 s).
+constexpr std::uint64_t kKeepFrames = 240;
+constexpr std::uint64_t kSweepEvery = 60;
+const RenderedLine kNothing{};
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::vector<TextStyle> styles)
+    : renderer_(renderer), styles_(std::move(styles)) {
+    openFonts();
+}
+
+TextCache::~TextCache() {
+    clear();
+    closeFonts();
+}
+
+void TextCache::openFonts() {
+    for (const TextStyle& style : styles_) {
+        SDL_RWops* rw = SDL_RWFromConstMem(style.data, static_cast<int>(style.size));
+        const int points = std::max(1, static_cast<int>(std::lround(style.pixels * scale_)));
+        TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, points) : nullptr;
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        fonts_.push_back(font);
+    }
+}
+
+void TextCache::closeFonts() {
+    for (TTF_Font* font : fonts_)
+        if (font) TTF_CloseFont(font);
+    fonts_.clear();
+}
+
+void TextCache::clear() {
+    for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.line.texture);
+    lines_.clear();
+}
+
+void TextCache::setScale(float scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    clear();
+    closeFonts();
+    openFonts();
+}
+
+const RenderedLine& TextCache::line(int style, std::string_view text) {
+    if (text.empty() || style < 0 || style >= static_cast<int>(fonts_.size()) || !fonts_[style])
+        return kNothing;
+    std::string key;
+    key.reserve(text.size() + 1);
+    key.push_back(static_cast<char>('0' + style));
+    key.append(text);
+    auto found = lines_.find(key);
+    if (found != lines_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.line;
+    }
+
+    Entry entry;
+    entry.lastUsed = frame_;
+    const std::string owned(text);
+    if (SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(fonts_[style], owned.c_str(), SDL_Color{255, 255, 255, 255})) {
+        entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.line.width = static_cast<float>(surface->w) / scale_;
+        entry.line.height = static_cast<float>(surface->h) / scale_;
+        SDL_FreeSurface(surface);
+        if (entry.line.texture) SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
+        ++renders_;
+    }
+    return lines_.emplace(std::move(key), entry).first->second.line;
+}
+
+float TextCache::lineSkip(int style) const {
+    if (style < 0 || style >= static_cast<int>(fonts_.size()) || !fonts_[style]) return 0;
+    return static_cast<float>(TTF_FontLineSkip(fonts_[style])) / scale_;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    if (frame_ % kSweepEvery != 0) return;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.line.texture);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform::sdl
