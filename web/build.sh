@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds the game for the browser with Debian's emscripten: index.html, .js, .wasm and .data in
+# build-web/ (or the folder given as the first argument).
+#
+# SDL2, FreeType, SDL2_ttf and SDL2_mixer come from Debian's source packages, built once as
+# static libraries into build-web/deps; emscripten's own ports would download them instead.
+set -euo pipefail
+
+web_dir=$(cd "$(dirname "$0")" && pwd)
+repo=$(dirname "$web_dir")
+build_dir=$(realpath -m "${1:-$repo/build-web}")
+deps=$build_dir/deps
+prefix=$deps/prefix
+jobs=$(nproc)
+# SDL's configure runs some 160 compile checks through emcc (minutes); their results are kept here.
+sdl_checks=$web_dir/sdl-checks.cmake
+
+. "$web_dir/packages.sh"
+install_packages emscripten dpkg-dev nodejs cmake ninja-build fonts-dejavu-core
+enable_source_packages
+
+# emcc runs node scripts that need Debian's node modules (acorn and friends).
+export NODE_PATH=/usr/share/nodejs
+
+# build_library SOURCE_PACKAGE CMAKE_OPTION...: unpacks the source package once and builds and
+# installs it into $prefix unless it was built before with the same options.
+build_library() {
+  local package=$1
+  shift
+  local stamp=$deps/stamps/$package
+  local wanted="$package $*"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then return 0; fi
+
+  echo "== $package"
+  local source=$deps/src/$package
+  if [ ! -d "$source" ]; then
+    mkdir -p "$deps/download/$package" "$deps/src"
+    (cd "$deps/download/$package" && apt-get source --download-only -qq "$package" 2>/dev/null)
+    local dsc
+    dsc=$(ls -v "$deps/download/$package"/*.dsc | tail -1)
+    # apt has checked the files against the suite's signed index already.
+    dpkg-source --no-check -x "$dsc" "$source" >/dev/null
+  fi
+  rm -rf "$deps/build/$package"
+  emcmake cmake -S "$source" -B "$deps/build/$package" -G Ninja -Wno-dev \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$deps/build-$package.log"
+  cmake --build "$deps/build/$package" -j"$jobs" >>"$deps/build-$package.log"
+  cmake --install "$deps/build/$package" >>"$deps/build-$package.log"
+  mkdir -p "$deps/stamps"
+  echo "$wanted" >"$stamp"
+}
+
+sdl_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF)
+if [ -f "$sdl_checks" ]; then
+  build_library libsdl2 -C "$sdl_checks" "${sdl_options[@]}"
+else
+  build_library libsdl2 "${sdl_options[@]}"
+  {
+    echo "# SDL's configure results under Debian's emscripten, recorded by web/build.sh."
+    echo "# Delete this file to record them anew (after an emscripten or SDL upgrade)."
+    grep -E '^(HAVE_|LIBC_IS_|STDC_HEADERS)[A-Za-z0-9_]*:[A-Z]+=' "$deps/build/libsdl2/CMakeCache.txt" |
+      sed -E 's/^([^:]+):([A-Z]+)=(.*)$/set(\1 "\3" CACHE INTERNAL "")/'
+  } >"$sdl_checks"
+  echo "Recorded SDL's configure results in $sdl_checks"
+fi
+build_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build_library libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+build_library libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
+  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
+
+echo "== game"
+if [ ! -f "$build_dir/build.ninja" ]; then
+  emcmake cmake -S "$web_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
+fi
+cmake --build "$build_dir" -j"$jobs"
+echo "Built $build_dir/index.html"
