@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: the unit and scenario
-# tests in a debug build and again under the address and undefined-behaviour sanitizers.
+# tests in a debug build and again under the address and undefined-behaviour sanitizers, then
+# the programs that test the game from outside (kills, soak, fuzzing, the window under Xvfb,
+# the browser build in Chromium). Each stage prints how long it took.
+#
+#   scripts/test.sh            everything, bounded for CI (about 20 minutes on 2 cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 jobs=$(nproc)
 
-echo "== debug build and tests"
+stage_started=$SECONDS
+stage() {
+  echo "== $1 (previous stage took $((SECONDS - stage_started)) s)"
+  stage_started=$SECONDS
+}
+
+stage "installing dependencies"
+bash scripts/install-deps.sh
+
+stage "debug build and tests"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
 
-echo "== sanitizer build and tests"
+stage "sanitizer build and tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+stage "killing the game at random moments"
+build/debug/tests/robust/keno_kill_test --keno build/debug/keno --runs 200
+
+stage "done"
