@@ -50,6 +50,10 @@ struct AfterGameCase {
     bool secondClicks;
 };
 
+void PrintTo(const AfterGameCase& c, std::ostream* os) {
+    *os << c.first << " then " << c.second << " from bet " << c.betBefore;
+}
+
 class AfterGamePress : public BetButtons, public ::testing::WithParamInterface<AfterGameCase> {};
 
 const layout::Rect& button(const std::string& name) {

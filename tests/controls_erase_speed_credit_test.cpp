@@ -80,6 +80,9 @@ struct WhenCase {
     const char* situation;
     bool acts;
 };
+void PrintTo(const WhenCase& c, std::ostream* os) {
+    *os << c.situation;
+}
 class SpeedAndCreditDisplay : public PlayButtons, public ::testing::WithParamInterface<WhenCase> {
 protected:
     void enter(const std::string& situation) {

@@ -28,6 +28,10 @@ struct PickCase {
     std::vector<int> candidates;  // all distinct: one spot per frame
 };
 
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.candidates.size() << " picked over " << c.markedBefore.size() << " marked";
+}
+
 class QuickPickCount : public QuickPickTest, public ::testing::WithParamInterface<PickCase> {};
 
 TEST_P(QuickPickCount, MarksItsCountOneSpotPerFrameAndCompletesTheFrameAfter) {

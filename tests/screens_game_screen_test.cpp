@@ -93,6 +93,9 @@ struct LeaveCase {
     const char* way;
     bool clicks;
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.way;
+}
 class LeavingTheGameScreen : public GameScreen, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(LeavingTheGameScreen, ClearsTheGameFieldsRemovesTheBannerAndShowsTheLobby) {

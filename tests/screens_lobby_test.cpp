@@ -52,6 +52,10 @@ struct TickerCase {
     platform::Color color;
 };
 
+void PrintTo(const TickerCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class TickerLines : public Lobby, public ::testing::WithParamInterface<TickerCase> {};
 
 TEST_P(TickerLines, ShowTheirStatistic) {
