@@ -6,6 +6,7 @@
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
 #include "app/lib/state_dump.h"
+#include "app/window/screenshot.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_sound.h"
 
@@ -14,6 +15,7 @@ namespace app {
 namespace {
 
 constexpr int kBadJournal = 2;
+constexpr int kNoScreenshot = 3;
 
 // Every frame is drawn, as in the window, though nothing is shown: drawing may write the
 // record (the session summary works out its percentage as it is drawn).
@@ -57,10 +59,28 @@ int runHeadless(const Options& options) {
     const std::uint64_t lastEvent = journal.events.empty() ? 0 : journal.events.back().frame;
     const std::uint64_t frames = options.frames.value_or(lastEvent + 1);
     NullCanvas canvas;
-    while (game.world().scene.frame() < frames && !device.quitRequested()) game.runFrame(&canvas);
+    int exitCode = 0;
+    bool shot = false;
+    while (game.world().scene.frame() < frames && !device.quitRequested()) {
+        const bool last = game.world().scene.frame() + 1 >= frames;
+        if (last && options.screenshot) {
+            shot = saveScreenshot(game, *options.screenshot);
+            if (!shot) {
+                std::cerr << "keno: cannot save the picture " << *options.screenshot << '\n';
+                exitCode = kNoScreenshot;
+            }
+        } else {
+            game.runFrame(&canvas);
+        }
+    }
+    if (options.screenshot && !shot && exitCode == 0) {
+        std::cerr << "keno: the game ended at frame " << game.world().scene.frame()
+                  << ", before the frame of the picture\n";
+        exitCode = kNoScreenshot;
+    }
 
     if (options.dumpState) std::cout << dumpState(game.world()) << '\n';
-    return 0;
+    return exitCode;
 }
 
 }  // namespace app

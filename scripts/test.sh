@@ -31,4 +31,7 @@ ctest --preset asan -j "$jobs"
 stage "killing the game at random moments"
 build/debug/tests/robust/keno_kill_test --keno build/debug/keno --runs 200
 
+stage "window under Xvfb"
+bash tests/window/run.sh build/debug
+
 stage "done"

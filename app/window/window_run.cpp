@@ -6,6 +6,7 @@
 #include "app/lib/game_app.h"
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
+#include "app/lib/state_dump.h"
 #include "app/window/window_loop.h"
 #include "art/game_look.h"
 #include "art/game_sounds.h"
@@ -90,6 +91,7 @@ int runWindow(const Options& options) {
         .afterFirstFrame = [&sound] { art::loadGameSounds(sound); },
     });
     loop.run();
+    if (options.dumpState) std::cout << dumpState(game.world()) << '\n';
     return 0;
 }
 

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Plays one game in the real window under Xvfb with xdotool, as a player would with the mouse:
+# Play, BetMax, a drag across spots 1 to 10, START; waits for the end of the game, takes a
+# screenshot, presses Escape twice (game screen to lobby, lobby to minimised) and ends the game
+# with SIGTERM. Then it checks the save file, and replays the session's journal (--record)
+# headless: the replay must end in the same state and write the same save file.
+#
+#   tests/window/run.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshot and the files
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+  build=$(realpath "${1:?usage: tests/window/run.sh BUILD_DIR [OUT_DIR]}")
+  out=${2:-$(mktemp -d /tmp/keno-window.XXXXXX)}
+  mkdir -p "$out"
+  out=$(realpath "$out")
+  exec timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' "$0" --inside "$build" "$out"
+fi
+build=$2
+out=$3
+keno=$build/keno
+cd "$out"
+rm -rf window-data replay-data
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "window test: $*" >&2
+  echo "window test: files in $out" >&2
+  exit 1
+}
+key() { grep -E "^$1 = " window-data/savedata.ini | sed 's/.* = //'; }
+
+# Seed 10 with spots 1 to 10 at bet 10 draws a five-hit win of 30 credits, no bonus.
+"$keno" --data-dir window-data --seed 10 --record journal.txt --dump-state \
+  >window-state.json 2>window-stderr.txt &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Keno$' | head -1)
+[ -n "$wid" ] || fail "no window"
+sleep 1
+import -window root lobby.png
+
+click() {
+  xdotool mousemove --window "$wid" "$1" "$2" click 1
+  sleep 0.4
+}
+click 480 468 # Play
+click 679 602 # BetMax
+# Drag across the first row, resting on each spot for a few frames.
+xdotool mousemove --window "$wid" 314 153 mousedown 1
+for column in 1 2 3 4 5 6 7 8 9; do
+  sleep 0.06
+  xdotool mousemove --window "$wid" $((314 + 65 * column)) 153
+done
+sleep 0.06
+xdotool mouseup 1
+sleep 0.3
+import -window root marked.png
+click 803 602 # START
+
+# The game is over when its statistics reach the save file (20 balls at 0.5 s).
+for _ in $(seq 100); do
+  [ -f window-data/savedata.ini ] && grep -q '^ball10games = 1' window-data/savedata.ini && break
+  kill -0 $pid 2>/dev/null || fail "the game ended by itself"
+  sleep 0.3
+done
+grep -q '^ball10games = 1' window-data/savedata.ini || fail "no game was saved"
+sleep 1 # the markers and the finished board
+import -window root finished.png
+colours=$(convert finished.png -format '%k' info:)
+[ "$colours" -gt 1000 ] || fail "the screenshot has only $colours colours"
+
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key --delay 300 Escape Escape
+sleep 0.5
+kill -0 $pid 2>/dev/null || fail "Escape in the lobby ended the game instead of minimising it"
+kill -TERM $pid
+wait $pid || fail "the game exited with code $?"
+trap - EXIT
+
+# The save file holds what one five-hit win at 25 cents leaves: 5000 - 2.50 + 7.50.
+[ "$(key credit)" = 5005 ] || fail "credit is $(key credit), not 5005"
+[ "$(key wins)" = 1 ] || fail "wins is $(key wins), not 1"
+[ "$(key ball10h5)" = 1 ] || fail "ball10h5 is $(key ball10h5), not 1"
+grep -q '"screen":"GameStart"' window-state.json || fail "the game did not end in the lobby"
+
+# The journal replays exactly headless, to the frame the window ended on.
+frames=$(grep -o '"framesRun":[0-9]*' window-state.json | cut -d: -f2)
+"$keno" --headless --data-dir replay-data --replay journal.txt --frames "$frames" --dump-state \
+  >replay-state.json
+cmp -s window-state.json replay-state.json ||
+  fail "the replay of journal.txt differs from the window: diff window-state.json replay-state.json"
+cmp -s window-data/savedata.ini replay-data/savedata.ini || fail "the replay saved another file"
+echo "window test: passed ($(grep -c . journal.txt) journal lines, $frames frames)"
