@@ -19,7 +19,7 @@ build=$2
 out=$3
 keno=$build/keno
 cd "$out"
-rm -rf window-data replay-data
+rm -rf window-data replay-data picture-data
 export SDL_AUDIODRIVER=dummy
 
 fail() {
@@ -66,7 +66,7 @@ for _ in $(seq 100); do
 done
 grep -q '^ball10games = 1' window-data/savedata.ini || fail "no game was saved"
 sleep 1 # the markers and the finished board
-import -window root finished.png
+import -window "$wid" finished.png
 colours=$(convert finished.png -format '%k' info:)
 [ "$colours" -gt 1000 ] || fail "the screenshot has only $colours colours"
 
@@ -91,4 +91,13 @@ frames=$(grep -o '"framesRun":[0-9]*' window-state.json | cut -d: -f2)
 cmp -s window-state.json replay-state.json ||
   fail "the replay of journal.txt differs from the window: diff window-state.json replay-state.json"
 cmp -s window-data/savedata.ini replay-data/savedata.ini || fail "the replay saved another file"
+# The headless picture of a frame of the finished game is what the window showed, but for
+# the blinking texts.
+back=$(grep -m1 ' back$' journal.txt | cut -d' ' -f1)
+"$keno" --headless --data-dir picture-data --replay journal.txt --frames $((back - 5)) \
+  --screenshot headless.png
+different=$(compare -metric AE -fuzz 10% finished.png headless.png picture-diff.png 2>&1 || true)
+[ "${different%%.*}" -lt 12000 ] ||
+  fail "$different pixels of the window differ from the headless picture (picture-diff.png)"
+
 echo "window test: passed ($(grep -c . journal.txt) journal lines, $frames frames)"
