@@ -11,12 +11,14 @@ repo=$(dirname "$web_dir")
 build_dir=$(realpath -m "${1:-$repo/build-web}")
 deps=$build_dir/deps
 prefix=$deps/prefix
-jobs=$(nproc)
+# The machines this is built on share two cores between several jobs.
+jobs=${KENO_WEB_JOBS:-2}
 # SDL's configure runs some 160 compile checks through emcc (minutes); their results are kept here.
 sdl_checks=$web_dir/sdl-checks.cmake
 
 . "$web_dir/packages.sh"
-install_packages emscripten dpkg-dev nodejs cmake ninja-build fonts-dejavu-core
+install_packages emscripten dpkg-dev nodejs cmake ninja-build libsimpleini-dev fonts-lato \
+  fonts-bebas-neue
 enable_source_packages
 
 # emcc runs node scripts that need Debian's node modules (acorn and friends).

@@ -1,0 +1,124 @@
+// The game in a browser page: the desktop window's loop driven by the page's animation frames,
+// the save folder kept in the browser's storage, and the page's own screen once the game ends.
+// What happens is printed on the console, where the browser tests read it.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/lib/game_app.h"
+#include "app/lib/journal.h"
+#include "app/window/window_loop.h"
+#include "art/game_look.h"
+#include "art/game_sounds.h"
+#include "core/layout.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/window.h"
+#include "web/src/page.h"
+
+namespace {
+
+constexpr const char* kDataFolder = "/data";
+constexpr int kLayoutWidth = static_cast<int>(core::layout::kWidth);
+constexpr int kLayoutHeight = static_cast<int>(core::layout::kHeight);
+
+// Made once the saved folder is loaded: the application start reads the save file.
+struct Game {
+    Game(platform::sdl::Window& window, platform::sdl::SdlSound& sound)
+        : device(window.window(), kLayoutWidth),
+          app(options(), sound, device),
+          look(window.renderer()),
+          journal(started(app), app.world().seedUsed),
+          loop({
+              .window = window,
+              .device = device,
+              .game = app,
+              .look = look,
+              .lastFrame = std::nullopt,
+              .journal = &journal,
+              .afterFirstFrame =
+                  [&sound] {
+                      std::puts("first frame");
+                      art::loadGameSounds(sound);
+                  },
+          }) {}
+
+    // The application start picks the seed the journal begins with.
+    static std::ostream& started(app::GameApp& game) {
+        game.start();
+        return std::cout;
+    }
+
+    static app::GameAppOptions options() {
+        app::GameAppOptions o;
+        o.dataFolder = kDataFolder;
+        o.seed = web::seedFromAddress();
+        // Each completed save goes on to the browser's storage, and says what it holds.
+        o.traceSave = [](const std::string& line) {
+            if (line.rfind("saved", 0) != 0) return;
+            std::puts(line.c_str());
+            web::storeSavedFolder();
+        };
+        return o;
+    }
+
+    platform::sdl::SdlDevice device;
+    app::GameApp app;
+    art::GameLook look;
+    app::JournalWriter journal;
+    app::WindowLoop loop;
+};
+
+struct Page {
+    platform::sdl::SdlSession session{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO};
+    std::optional<platform::sdl::Window> window;
+    std::optional<platform::sdl::SdlSound> sound;
+    std::unique_ptr<Game> game;
+};
+
+void frame(void* context) {
+    Page& page = *static_cast<Page*>(context);
+    if (!page.game) {
+        if (!web::savedFolderLoaded()) {
+            SDL_PumpEvents();  // nothing to play yet: presses before the start are dropped
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            return;
+        }
+        page.game = std::make_unique<Game>(*page.window, *page.sound);
+    }
+    if (page.game->loop.iterate()) return;
+    emscripten_cancel_main_loop();
+    std::puts("ended");
+    page.game.reset();
+    web::showEnded();
+}
+
+}  // namespace
+
+int main() {
+    static Page page;
+    if (!page.session.has(SDL_INIT_VIDEO) || !page.session.textReady()) {
+        std::printf("no display: %s\n", SDL_GetError());
+        return 1;
+    }
+    try {
+        page.window.emplace(
+            platform::sdl::WindowOptions{"Keno", kLayoutWidth, kLayoutHeight, false, true});
+    } catch (const std::runtime_error& e) {
+        std::printf("%s\n", e.what());
+        return 1;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(page.window->renderer(), &info);
+    std::printf("renderer %s\n", info.name);
+    // Browsers start sound only after a touch or a key; SDL resumes it then.
+    page.sound.emplace();
+    std::puts(page.session.has(SDL_INIT_AUDIO) ? "audio ok" : "audio off");
+    web::mountSavedFolder(kDataFolder);
+    emscripten_set_main_loop_arg(frame, &page, 0, false);
+    return 0;
+}
