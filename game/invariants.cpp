@@ -34,7 +34,8 @@ std::string brokenInvariant(const core::World& world) {
     }
     if (!scene.anyPending(core::PickNextSpot) && markedSpots != s.numberspicked)
         return "numberspicked differs from the marked spots";
-    if (s.hit > s.numberspicked) return "more hits than marked spots";
+    // A finished game's hits stand until START even when a reopened board is changed.
+    if (s.ispicking == 1 && s.hit > s.numberspicked) return "more hits than marked spots";
 
     const bool drawing = scene.anyPending(core::DrawNextBall) || scene.anyPending(core::DrawNextBonusBall);
     if (drawing) {
