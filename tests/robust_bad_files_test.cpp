@@ -110,9 +110,9 @@ Outcome startAndPlay(const fs::path& folder) {
         game.start();
         platform::Harness harness(game.world().scene);
         bool broken = false;
-        const double stored = game.world().s.credit;
+        robust::RecordRules rules(game.world());
         harness.setAfterFrame([&] {
-            const std::string why = robust::brokenRule(game.world(), stored);
+            const std::string why = rules.broken(game.world());
             if (!why.empty() && !broken)
                 fail("after frame " + std::to_string(harness.frame()) + ": " + why);
             broken = broken || !why.empty();
@@ -275,6 +275,27 @@ INSTANTIATE_TEST_SUITE_P(
                     writeFile(folder / core::kSaveFileName / "inside", "kept");
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A program that says the save file's problems its own way (the fuzzers keep quiet) gets each
+// line instead of standard error.
+TEST(SaveFile, ProblemsGoToTheGivenReporter) {
+    TempFolder folder;
+    writeFile(folder.file(core::kSaveFileName), withPref("denom", "37"));
+    std::vector<std::string> reported;
+    StderrCapture capture;
+    {
+        platform::RecordingSound sound;
+        platform::HeadlessDevice device;
+        app::GameAppOptions options;
+        options.dataFolder = folder.path();
+        options.report = [&](const std::string& line) { reported.push_back(line); };
+        app::GameApp game(options, sound, device);
+        game.start();
+    }
+    EXPECT_TRUE(capture.lines().empty());
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("prefs/denom"), std::string::npos) << reported[0];
+}
 
 // Runs `body` in a child process and reports its failures here; the child may give up its
 // privileges or take a mount of its own without touching this process.

@@ -9,7 +9,7 @@ namespace app {
 
 GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Device& device)
     : options_(std::move(options)),
-      store_(options_.dataFolder),
+      store_(options_.dataFolder, options_.report),
       ads_([this] { return world_.scene.frame(); }),
       world_(sound, store_, random_, ads_, device,
              core::Config{KENO_BANNER_AD_UNIT, KENO_INTERSTITIAL_AD_UNIT, options_.seed}) {

@@ -20,6 +20,8 @@ struct GameAppOptions {
     // Called with one line as each save begins and one after it reached the disk, each
     // with what the file then holds (for --trace-saves).
     std::function<void(const std::string&)> traceSave;
+    // Where problems with the save file are said, one line each; none: on standard error.
+    std::function<void(const std::string&)> report;
 };
 
 // The real game: the record, the file store in the data folder, the seeded random source and
