@@ -13,14 +13,15 @@ if [ "${1:-}" != --inside ]; then
   out=${2:-$(mktemp -d /tmp/keno-window.XXXXXX)}
   mkdir -p "$out"
   out=$(realpath "$out")
-  exec timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' "$0" --inside "$build" "$out"
+  exec timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' "$(realpath "$0")" --inside "$build" "$out"
 fi
 build=$2
 out=$3
 keno=$build/keno
 cd "$out"
 rm -rf window-data replay-data picture-data
-export SDL_AUDIODRIVER=dummy
+# What the game plays goes to a file, in real time.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$out/sound.raw
 
 fail() {
   echo "window test: $*" >&2
@@ -99,5 +100,8 @@ back=$(grep -m1 ' back$' journal.txt | cut -d' ' -f1)
 different=$(compare -metric AE -fuzz 10% finished.png headless.png picture-diff.png 2>&1 || true)
 [ "${different%%.*}" -lt 12000 ] ||
   fail "$different pixels of the window differ from the headless picture (picture-diff.png)"
+
+# The sounds of the game were really played: the clicks, twenty ball tones (five hits).
+python3 "$(dirname "$0")/sound_check.py" sound.raw 5 20 >sounds.txt || fail "sounds.txt"
 
 echo "window test: passed ($(grep -c . journal.txt) journal lines, $frames frames)"
