@@ -4,20 +4,11 @@
 
 #include <iterator>
 
+#include "app/sim/grouped_digits.h"
 #include "game/paytable.h"
 
 namespace sim {
 namespace {
-
-std::string grouped(std::uint64_t value) {
-    const std::string digits = fmt::format("{}", value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
 
 std::string percent(const Fraction& f) {
     return fmt::format("{:.6f}%", f.value() * 100);

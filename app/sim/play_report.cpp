@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/sim/grouped_digits.h"
 #include "app/sim/par_sheet.h"
 #include "game/paytable.h"
 
@@ -30,16 +31,6 @@ double ratio(std::uint64_t a, std::uint64_t b) {
 
 double bernoulliDeviation(double p) {
     return std::sqrt(p * (1 - p));
-}
-
-std::string grouped(std::uint64_t value) {
-    const std::string digits = fmt::format("{}", value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
 }
 
 std::string json(double value) {
