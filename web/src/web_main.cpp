@@ -14,6 +14,7 @@
 #include "art/game_look.h"
 #include "art/game_sounds.h"
 #include "core/layout.h"
+#include "core/save_file.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_sound.h"
@@ -50,7 +51,28 @@ struct Game {
     // The application start picks the seed the journal begins with.
     static std::ostream& started(app::GameApp& game) {
         game.start();
+        std::puts(("loaded" + stored(game.store())).c_str());
         return std::cout;
+    }
+
+    // What the save file holds, key by key, as the lines of each save show it.
+    static std::string stored(const platform::IniFileStore& store) {
+        std::string line;
+        for (const auto& key : core::saveKeys())
+            line += " " + std::string(key.key) + "=" +
+                    store.storedText(key.section, key.key).value_or("-");
+        return line;
+    }
+
+    // Says when a game and its bonus begin and end, for whoever watches the console.
+    void reportProgress() {
+        const core::GameState& s = app.world().s;
+        const bool nowPlaying = s.ispicking != 0;
+        const bool nowBonus = s.bonusauto != 0;
+        if (nowBonus != bonus) std::puts(nowBonus ? "bonus" : "bonus over");
+        if (nowPlaying != playing) std::puts(nowPlaying ? "playing" : "game over");
+        playing = nowPlaying;
+        bonus = nowBonus;
     }
 
     static app::GameAppOptions options() {
@@ -71,6 +93,8 @@ struct Game {
     art::GameLook look;
     app::JournalWriter journal;
     app::WindowLoop loop;
+    bool playing = false;
+    bool bonus = false;
 };
 
 struct Page {
@@ -90,7 +114,9 @@ void frame(void* context) {
         }
         page.game = std::make_unique<Game>(*page.window, *page.sound);
     }
-    if (page.game->loop.iterate()) return;
+    const bool going = page.game->loop.iterate();
+    page.game->reportProgress();
+    if (going) return;
     emscripten_cancel_main_loop();
     std::puts("ended");
     page.game.reset();

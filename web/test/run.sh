@@ -10,4 +10,4 @@ command -v npm >/dev/null || install_packages npm
 
 cd "$test_dir"
 [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error
-node --test page.test.mjs
+node --test --test-concurrency=1 page.test.mjs game.test.mjs
