@@ -34,4 +34,8 @@ build/debug/tests/robust/keno_kill_test --keno build/debug/keno --runs 200
 stage "window under Xvfb"
 bash tests/window/run.sh build/debug
 
+stage "browser build and test"
+bash web/build.sh
+bash web/test/run.sh
+
 stage "done"

@@ -1,6 +1,9 @@
 // Serves a built web folder over HTTP, for the browser tests and for trying the game by hand:
 //   node web/test/serve.mjs [FOLDER] [PORT] [HOST]     (defaults: build-web, 8000, 127.0.0.1)
+// Only this machine can open it unless HOST says otherwise: 0.0.0.0 lets a phone on the same
+// network in.
 import {createReadStream} from 'node:fs';
+import {networkInterfaces} from 'node:os';
 import {stat} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import path from 'node:path';
@@ -56,4 +59,12 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [folder = path.join(here, '..', '..', 'build-web'), port = '8000', host] = process.argv.slice(2);
   const {url} = await serve(folder, {port: Number(port), host});
   console.log(`Serving ${path.resolve(folder)} at ${url}`);
+  if (host === '0.0.0.0') {
+    const {port: bound} = new URL(url);
+    for (const address of Object.values(networkInterfaces()).flat()) {
+      if (address.family === 'IPv4' && !address.internal) {
+        console.log(`  on this network: http://${address.address}:${bound}/`);
+      }
+    }
+  }
 }
