@@ -15,11 +15,15 @@ Box box(const layout::Rect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// Symmetric about the centre line: painted on the left (the costliest fill of a screen) and
+// mirrored. Call it first, on an empty painter.
 void cabinetBackdrop(Painter& p, double glowY) {
+    const double half = p.width() / 2;
     p.fill(
-        0, 0, p.width(), p.height(), [](double, double) { return -1.0; },
-        radial(p.width() / 2, glowY, p.width() * 0.75, hex(0x243a9c), cabinet::kNight));
-    sunburst(p, p.width() / 2, glowY, 28, withAlpha(hex(0x6f8cff), 0.07f));
+        0, 0, half, p.height(), [](double, double) { return -1.0; },
+        radial(half, glowY, p.width() * 0.75, hex(0x243a9c), cabinet::kNight));
+    sunburst(p, half, glowY, 28, withAlpha(hex(0x6f8cff), 0.07f), half);
+    p.mirrorLeftHalf();
 }
 
 // A marquee sign: gold frame, red glass, chasing bulbs, the word in polished gold.

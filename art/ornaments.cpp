@@ -117,18 +117,19 @@ void buttonLabel(Painter& p, std::string_view text, double size, double cx, doub
                    withAlpha(hex(0x1a0e00), 0.85f), 1.3);
 }
 
-void sunburst(Painter& p, double cx, double cy, int rays, Rgba colour) {
+void sunburst(Painter& p, double cx, double cy, int rays, Rgba colour, double right) {
     p.fill(
-        0, 0, p.width(), p.height(),
+        0, 0, right < 0 ? p.width() : right, p.height(),
         [&](double x, double y) {
             const double a = std::atan2(y - cy, x - cx);
-            const double phase = std::fmod(a / (2 * M_PI) * rays + 100.0, 1.0);
+            const double turns = a / (2 * M_PI) * rays + 100.0;  // always positive
+            const double phase = turns - std::floor(turns);
             // Distance to the ray's edge, in units at this radius.
-            const double r = std::hypot(x - cx, y - cy);
+            const double r = distanceTo(x - cx, y - cy);
             return (std::abs(phase - 0.5) - 0.25) * (2 * M_PI * r / rays);
         },
         [&](double x, double y) {
-            const double r = std::hypot(x - cx, y - cy);
+            const double r = distanceTo(x - cx, y - cy);
             const double fade = std::clamp(1 - r / (p.width() * 0.75), 0.0, 1.0);
             return withAlpha(colour, colour.a * static_cast<float>(fade));
         });

@@ -58,6 +58,7 @@ void buttonLabel(Painter& p, std::string_view text, double size, double cx, doub
                  bool enabled);
 
 // Rays of light fanning out from (cx, cy), for the casino's glamour.
-void sunburst(Painter& p, double cx, double cy, int rays, Rgba colour);
+// Only the part left of `right` is painted (all of it when `right` is below 0).
+void sunburst(Painter& p, double cx, double cy, int rays, Rgba colour, double right = -1);
 
 }  // namespace art

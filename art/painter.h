@@ -114,6 +114,12 @@ public:
     // The painted picture as a surface of straight-alpha ARGB8888 pixels (caller frees it).
     SDL_Surface* toSurface() const;
     std::uint32_t pixel(int px, int py) const { return pixels_[index(px, py)]; }
+    // Copies the left half of the picture onto the right half, mirrored: a picture that is
+    // symmetric about its centre line need only be painted on the left.
+    void mirrorLeftHalf() {
+        for (int j = 0; j < ph_; ++j)
+            for (int i = 0; i < pw_ / 2; ++i) pixels_[index(pw_ - 1 - i, j)] = pixels_[index(i, j)];
+    }
     TTF_Font* font(Face face, double size) {
         return fonts_.get(face, static_cast<int>(std::lround(size * scale_)));
     }
@@ -157,13 +163,18 @@ inline double roundedBox(double x, double y, double bx, double by, double bw, do
     const double oy = std::max(qy, 0.0);
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
 }
+// The length of (dx, dy); std::hypot guards against overflow that layout sizes never reach,
+// at several times the cost, and whole-screen fills call this for every pixel.
+inline double distanceTo(double dx, double dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
 inline double disc(double x, double y, double cx, double cy, double r) {
-    return std::hypot(x - cx, y - cy) - r;
+    return distanceTo(x - cx, y - cy) - r;
 }
 inline double segment(double x, double y, Point a, Point b, double halfWidth) {
     const double vx = b.x - a.x, vy = b.y - a.y;
     const double t = std::clamp(((x - a.x) * vx + (y - a.y) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
-    return std::hypot(x - (a.x + vx * t), y - (a.y + vy * t)) - halfWidth;
+    return distanceTo(x - (a.x + vx * t), y - (a.y + vy * t)) - halfWidth;
 }
 double polygon(double x, double y, const std::vector<Point>& points);
 
@@ -190,7 +201,7 @@ inline auto horizontal(double x0, Rgba left, double x1, Rgba right) {
 inline auto radial(double cx, double cy, double r, Rgba inner, Rgba outer) {
     return [=](double x, double y) {
         return mix(inner, outer,
-                   static_cast<float>(std::clamp(std::hypot(x - cx, y - cy) / r, 0.0, 1.0)));
+                   static_cast<float>(std::clamp(distanceTo(x - cx, y - cy) / r, 0.0, 1.0)));
     };
 }
 // Polished gold: bands of light and shade across y, as on a bevelled metal trim.

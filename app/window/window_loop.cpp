@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/layout.h"
 #include "platform/frames.h"
@@ -110,7 +111,6 @@ void WindowLoop::present() {
     s_.look.endFrame();
     ++presented_;
     dirty_ = false;
-    if (presented_ == 1 && s_.afterFirstFrame) s_.afterFirstFrame();
 }
 
 bool WindowLoop::iterate() {
@@ -149,6 +149,8 @@ bool WindowLoop::iterate() {
             return false;
         }
     }
+    // Only once the first frame is on screen, and only if the run goes on after it.
+    if (presented_ > 0 && s_.afterFirstFrame) std::exchange(s_.afterFirstFrame, nullptr)();
     return true;
 }
 
