@@ -1,6 +1,7 @@
 #include "ads/banner.h"
 
 #include "core/steps.h"
+#include "game/curtains.h"
 #include "platform/frames.h"
 
 namespace ads {
@@ -17,6 +18,8 @@ void addBannerOnEntry(core::World& world, platform::Object& controller) {
 
 void placeBanner(core::World& world) {
     if (world.s.noshowads != 1) return;
+    // Never over a closed curtain: every curtain places the banner again as it lifts.
+    if (game::curtainUp(world)) return;
     const int width = world.ads.bannerWidth();
     world.ads.moveBanner((world.device.displayWidth() - width) / 2, 0);
 }
@@ -26,6 +29,8 @@ void moveBannerAway(core::World& world) {
     world.ads.moveBanner(kHidden, kHidden);
 }
 
-void removeBanner(core::World& world) { world.ads.removeBanner(); }
+void removeBanner(core::World& world) {
+    world.ads.removeBanner();
+}
 
 }  // namespace ads

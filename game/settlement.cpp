@@ -49,8 +49,6 @@ void settleWon(core::World& world, int spots, int hits) {
     s.overall += net;
     s.spotNet(spots) += net;
     core::save(world, core::wonMoment(spots));
-    // Every win counts in the session summary, also one that goes on into the free plays.
-    s.sessionmoney += won;
 }
 
 void settleLost(core::World& world, int spots, int hits) {
@@ -87,10 +85,14 @@ void settleGame(core::World& world, platform::Object& owner) {
     } else {
         settleLost(world, spots, hits);
     }
-    if (s.paid > 0)
+    if (s.paid > 0) {
         finishGame(world);
-    else
+        // Only here: a win that starts the free plays counts in the session summary through
+        // the bonus total alone.
+        s.sessionmoney += s.paid * s.denom2;
+    } else {
         owner.schedule(core::CountAdGame, 1);
+    }
 }
 
 }  // namespace game

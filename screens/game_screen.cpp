@@ -44,6 +44,7 @@ void ControllerGame::onCreate() {
     GameState& s = world_.s;
     s.n = {};
     s.z = {};
+    s.swipe = {};  // a touch cut short by Back on the last visit leaves its latch behind
     s.denom2 = core::dollarsPerCredit(s.denom);
     core::recomputeCredits(s);
     for (double GameState::*field : kClearedOnEntry) s.*field = 0;

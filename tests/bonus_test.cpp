@@ -34,12 +34,14 @@ struct BonusTable : GameTable {
     std::uint64_t settledAt = 0;
 };
 
-std::vector<std::vector<int>> noHits(int plays) { return std::vector<std::vector<int>>(plays); }
+std::vector<std::vector<int>> noHits(int plays) {
+    return std::vector<std::vector<int>>(plays);
+}
 
 TEST(Bonus, FromTriggerToFinishEveryStageHoldsItsValues) {
     BonusTable t;
     auto plays = noHits(12);
-    plays[1] = {1, 2};  // play 2: 2 hits pay 3 x 2 = 6
+    plays[1] = {1, 2};     // play 2: 2 hits pay 3 x 2 = 6
     plays[6] = {1, 2, 3};  // play 7: 3 hits pay 18 x 2 = 36
     t.startTriggeringGame(plays);
     const std::uint64_t s0 = t.settledAt;
@@ -55,8 +57,8 @@ TEST(Bonus, FromTriggerToFinishEveryStageHoldsItsValues) {
     EXPECT_EQ(t.s().bonusauto, 0);
     EXPECT_EQ(t.doors(), 2u);
     EXPECT_EQ(t.ads.calls().back(), "moveBanner -1 -1");
-    // Every win counts in the session, also one that starts the free plays.
-    EXPECT_EQ(t.s().sessionmoney, 0.75);
+    // The pay of a game that starts the free plays never counts in the session summary.
+    EXPECT_EQ(t.s().sessionmoney, 0);
     auto played = t.sounds();
     EXPECT_EQ(std::vector<int>(played.end() - 2, played.end()),
               (std::vector<int>{id(SoundId::Win), id(SoundId::DoorCreak)}));
@@ -116,7 +118,7 @@ TEST(Bonus, FromTriggerToFinishEveryStageHoldsItsValues) {
     EXPECT_EQ(t.s().credit, creditAtStart + 0.75 + 10.5);
     EXPECT_EQ(t.stored("fakemoney", "credit"), creditAtStart + 0.75 + 10.5);
     EXPECT_EQ(t.s().credits, core::balanceInCredits(t.s().credit, 0.25));
-    EXPECT_EQ(t.s().sessionmoney, 0.75 + 10.5);
+    EXPECT_EQ(t.s().sessionmoney, 10.5);  // the bonus total alone
     EXPECT_FALSE(t.world.scene.exists<game::BonusText>());
     EXPECT_EQ(t.doors(), 2u);
     const std::uint64_t endAt = t.harness.frame();
@@ -163,6 +165,21 @@ TEST(Bonus, TwelvePlaysThatPayNothingChangeOnlyThreeKeys) {
     EXPECT_EQ(t.s().paid, 3);
     EXPECT_EQ(t.s().credit, 5000.5);
     // The lose curtain puts the banner back too.
+    EXPECT_EQ(t.ads.calls().back(), "moveBanner 320 0");
+}
+
+// A game can settle before the first banner placement of the visit: the banner must not come
+// down over the closed curtain, and comes back when the curtain lifts.
+TEST(Bonus, TheFirstBannerPlacementWaitsForACurtainToLift) {
+    BonusTable t;
+    t.startTriggeringGame(noHits(12));
+    ASSERT_LT(t.harness.frame(), 300u);
+    ASSERT_GT(t.doors(), 0u);
+    ASSERT_TRUE(t.harness.runUntil([&] { return t.harness.frame() >= 301; }, 400));
+    EXPECT_FALSE(t.ads.bannerShown());
+    ASSERT_TRUE(t.harness.runUntil([&] { return t.doors() == 0; }, 1000));
+    t.harness.runFrame();
+    EXPECT_TRUE(t.ads.bannerShown());
     EXPECT_EQ(t.ads.calls().back(), "moveBanner 320 0");
 }
 

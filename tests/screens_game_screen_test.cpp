@@ -162,6 +162,20 @@ TEST_F(GameScreen, LeavingDuringADrawAndComingBackStartsAFreshVisit) {
     EXPECT_EQ(g.countSpots(core::SpotHit) + g.countSpots(core::SpotDrawn), core::kBalls);
 }
 
+// Back while a finger still rests on a spot leaves its latch set; the next visit starts clean.
+TEST_F(GameScreen, EntryClearsTheSwipeLatchesOfATouchCutShortByBack) {
+    g.enterGameScreen();
+    g.placeBet(1);
+    g.press(layout::spot(1));
+    ASSERT_EQ(s().swipe[1], 1);
+    g.harness.back();
+    g.harness.release();
+    ASSERT_EQ(g.screen(), "GameStart");
+    g.tap(layout::kPlay);
+    ASSERT_EQ(g.screen(), "ClassicRoom");
+    EXPECT_EQ(s().swipe, decltype(s().swipe){});
+}
+
 TEST_F(GameScreen, TheInstructionLineFollowsThePhaseOfPlay) {
     g.enterGameScreen();
     EXPECT_EQ(instructionLine(), "MAKE BET - MARK SPOTS AND TOUCH START");
