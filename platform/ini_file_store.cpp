@@ -222,6 +222,15 @@ std::optional<std::string> IniFileStore::storedText(const std::string& section,
 void IniFileStore::write(const std::string& section, const std::string& key, double value) {
     doc_->ini.SetValue(section.c_str(), key.c_str(), formatStoredNumber(value).c_str());
     dirty_ = true;
+    // SimpleIni keeps every value it was ever given until the document is reset, so a game
+    // that plays for hours would pile them up; laying the document out and reading it back
+    // keeps only what it holds (its keys, their order and its comments).
+    if (++writesSinceCompact_ >= kCompactAfterWrites) {
+        writesSinceCompact_ = 0;
+        std::string text;
+        auto fresh = std::make_unique<Document>();
+        if (doc_->ini.Save(text) >= 0 && fresh->ini.LoadData(text) >= 0) doc_ = std::move(fresh);
+    }
 }
 
 void IniFileStore::close() {

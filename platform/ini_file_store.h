@@ -72,6 +72,8 @@ private:
     bool dirty_ = false;
     bool frozen_ = false;  // the file on disk must not be replaced (unreadable, not set aside)
     bool durable_ = true;
+    static constexpr int kCompactAfterWrites = 1000;
+    int writesSinceCompact_ = 0;
 };
 
 // Writes a number in its shortest form that reads back as the same number.

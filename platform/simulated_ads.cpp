@@ -2,9 +2,16 @@
 
 namespace platform {
 
+void SimulatedAds::log(std::string call) {
+    // The game runs for hours: only the latest calls are kept, so the log cannot grow.
+    if (calls_.size() >= 2 * kCallsKept)
+        calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kCallsKept));
+    calls_.push_back(std::move(call));
+}
+
 void SimulatedAds::initialise(const std::string& interstitialUnit) {
     interstitialUnit_ = interstitialUnit;
-    calls_.push_back("initialise " + interstitialUnit);
+    log("initialise " + interstitialUnit);
 }
 
 void SimulatedAds::addBanner(const std::string& bannerUnit, int sizeType, int x, int y) {
@@ -12,35 +19,35 @@ void SimulatedAds::addBanner(const std::string& bannerUnit, int sizeType, int x,
     bannerUnit_ = bannerUnit;
     bannerX_ = x;
     bannerY_ = y;
-    calls_.push_back("addBanner " + bannerUnit + " " + std::to_string(sizeType) + " " +
-                     std::to_string(x) + " " + std::to_string(y));
+    log("addBanner " + bannerUnit + " " + std::to_string(sizeType) + " " + std::to_string(x) + " " +
+        std::to_string(y));
 }
 
 void SimulatedAds::moveBanner(int x, int y) {
     bannerX_ = x;
     bannerY_ = y;
-    calls_.push_back("moveBanner " + std::to_string(x) + " " + std::to_string(y));
+    log("moveBanner " + std::to_string(x) + " " + std::to_string(y));
 }
 
 void SimulatedAds::removeBanner() {
     banner_ = false;
-    calls_.push_back("removeBanner");
+    log("removeBanner");
 }
 
 void SimulatedAds::loadInterstitial() {
     loading_ = true;
     loadedAt_ = clock_();
-    calls_.push_back("loadInterstitial");
+    log("loadInterstitial");
 }
 
 std::string SimulatedAds::interstitialStatus() {
-    calls_.push_back("interstitialStatus");
+    log("interstitialStatus");
     if (!loading_) return "Not loaded";
     return clock_() >= loadedAt_ + kReadyAfterFrames ? "Ready" : "Loading";
 }
 
 void SimulatedAds::showInterstitial() {
-    calls_.push_back("showInterstitial");
+    log("showInterstitial");
     if (!loading_ || clock_() < loadedAt_ + kReadyAfterFrames) return;
     loading_ = false;  // an interstitial is shown once
     showing_ = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,10 +42,14 @@ public:
     // A press while the interstitial covers the screen closes it and goes no further.
     bool swallowPress();
 
-    // Every call the game made, in order, e.g. "moveBanner 320 0", for tests.
+    // The calls the game made, in order, e.g. "moveBanner 320 0", for tests: every call, up
+    // to the latest kCallsKept to 2 * kCallsKept - 1 once there were more.
+    static constexpr std::size_t kCallsKept = 256;
     const std::vector<std::string>& calls() const { return calls_; }
 
 private:
+    void log(std::string call);
+
     std::function<std::uint64_t()> clock_;
     std::string interstitialUnit_;
     std::string bannerUnit_;
