@@ -113,6 +113,19 @@ describe('page around the game', () => {
     const box = await phone.page.locator('#canvas').boundingBox();
     assert.equal(box.width, portrait.width);
     await phone.screenshot('portrait.png');
+
+    // Turned sideways, the game draws at the new size, pixel for pixel.
+    await phone.page.setViewportSize(landscape);
+    await phone.page.waitForTimeout(500);
+    const turned = await phone.page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const {visibility} = getComputedStyle(canvas);
+      return {width: canvas.width, height: canvas.height, visibility};
+    });
+    const height = landscape.height * 2;
+    const width = (height * layout.width) / layout.height;
+    assert.deepEqual(turned, {width, height, visibility: 'visible'});
+    await phone.screenshot('turned.png');
     await phone.close();
   });
 
