@@ -31,6 +31,14 @@ ctest --preset asan -j "$jobs"
 stage "killing the game at random moments"
 build/debug/tests/robust/keno_kill_test --keno build/debug/keno --runs 200
 
+stage "soaking the game in random input"
+cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENO_BENCH=OFF >/dev/null
+cmake --build build/soak -j "$jobs" --target keno_soak_test
+build/soak/tests/robust/keno_soak_test --frames 10000000
+
+stage "fuzzing"
+bash tests/fuzz/run.sh 60
+
 stage "window under Xvfb"
 bash tests/window/run.sh build/debug
 
