@@ -2,7 +2,7 @@
 // The libc++ of Debian's emscripten has std::to_chars and std::from_chars for integers only.
 // This header, included before every source of the web build, adds the two double overloads
 // the game uses, on top of the C library: the shortest text that reads back as the same number,
-// and a parse of exactly the text given (no leading space, '+' or hexadecimal, as from_chars).
+// and a parse of the text as from_chars reads it (no leading space, '+' or hexadecimal).
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -37,10 +37,13 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
 
 inline from_chars_result from_chars(const char* first, const char* last, double& value) {
     const char* digits = first != last && *first == '-' ? first + 1 : first;
-    const bool hex =
-        last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
-    if (first == last || std::isspace(static_cast<unsigned char>(*first)) || *first == '+' || hex)
+    if (first == last || std::isspace(static_cast<unsigned char>(*first)) || *first == '+')
         return {first, errc::invalid_argument};
+    // strtod would read "0x10" as hexadecimal; from_chars reads its "0" and stops.
+    if (last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        value = digits == first ? 0.0 : -0.0;
+        return {digits + 1, errc{}};
+    }
     const std::string text(first, last);
     char* end = nullptr;
     errno = 0;

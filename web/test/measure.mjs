@@ -14,7 +14,8 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 const summary = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return `median ${at(0.5).toFixed(2)} ms, p95 ${at(0.95).toFixed(2)} ms, max ${sorted.at(-1).toFixed(2)} ms (${sorted.length} frames)`;
+  const ms = (value) => `${value.toFixed(2)} ms`;
+  return `median ${ms(at(0.5))}, p95 ${ms(at(0.95))}, max ${ms(sorted.at(-1))} (${sorted.length} frames)`;
 };
 
 let raw = 0;

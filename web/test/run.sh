@@ -8,6 +8,10 @@ install_packages chromium nodejs
 # Node from other sources brings its own npm, which Debian's npm package would conflict with.
 command -v npm >/dev/null || install_packages npm
 
+build_dir=${KENO_WEB_BUILD:-$test_dir/../../build-web}
+# Under node 20 emscripten's loader tries fetch for the wasm file, which takes no file path.
+node --no-experimental-fetch "$build_dir/keno_web_charconv_test.js"
+
 cd "$test_dir"
 [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error
 node --test --test-concurrency=1 page.test.mjs game.test.mjs
