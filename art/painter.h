@@ -114,6 +114,11 @@ public:
     // The painted picture as a surface of straight-alpha ARGB8888 pixels (caller frees it).
     SDL_Surface* toSurface() const;
     std::uint32_t pixel(int px, int py) const { return pixels_[index(px, py)]; }
+    // True when no pixel lets anything behind it show through.
+    bool opaque() const {
+        return std::all_of(pixels_.begin(), pixels_.end(),
+                           [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    }
     // Copies the left half of the picture onto the right half, mirrored: a picture that is
     // symmetric about its centre line need only be painted on the left.
     void mirrorLeftHalf() {

@@ -63,7 +63,11 @@ PictureBook::Entry& PictureBook::entry(int picture, int frame, float w, float h)
             e.bytes =
                 static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
             SDL_FreeSurface(surface);
-            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            // An opaque picture (a whole screen's background) is copied without blending,
+            // which software renderers do at a fraction of the cost.
+            if (e.texture)
+                SDL_SetTextureBlendMode(
+                    e.texture, painter.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
         ++paintings_;
     }
