@@ -64,8 +64,12 @@ struct Game {
         return line;
     }
 
-    // Says when a game and its bonus begin and end, for whoever watches the console.
+    // Says which screen shows and when a game and its bonus begin and end, for whoever
+    // watches the console.
     void reportProgress() {
+        const std::string& shown = app.world().scene.screenName();
+        if (shown != screen) std::puts(("screen " + shown).c_str());
+        screen = shown;
         const core::GameState& s = app.world().s;
         const bool nowPlaying = s.ispicking != 0;
         const bool nowBonus = s.bonusauto != 0;
@@ -93,6 +97,7 @@ struct Game {
     art::GameLook look;
     app::JournalWriter journal;
     app::WindowLoop loop;
+    std::string screen;
     bool playing = false;
     bool bonus = false;
 };

@@ -19,7 +19,7 @@ const swipeTopRow = [topRow[0], ...topRow.slice(1).flatMap(([x, y]) => [[x - 32,
 // and ends on 5010. The browser must play the same games.
 const plainSeed = 10;
 const bonusSeed = 34;
-// A screen change takes a moment to show before the next touch is aimed at it.
+// A moment for the last frame of a screen to show before its screenshot.
 const settle = 400;
 
 let browser;
@@ -28,15 +28,21 @@ after(async () => await browser?.close());
 
 // From the lobby: the game screen, a bet of 10 and ten spots marked by one swipe, then START.
 async function playTopRow(phone) {
-  await phone.tap(...play);
-  await phone.page.waitForTimeout(settle);
+  await openGameScreen(phone);
+  let from = phone.lines.length;
   await phone.tap(...betMax);
-  await phone.page.waitForTimeout(settle);
-  const from = phone.lines.length;
+  await phone.waitFor(/^\d+ release$/, {from});
+  from = phone.lines.length;
   await phone.swipe(swipeTopRow);
   await phone.waitFor(/^\d+ release$/, {from});
   await phone.tap(...start);
   return phone.waitFor('playing', {from});
+}
+
+async function openGameScreen(phone) {
+  const from = phone.lines.length;
+  await phone.tap(...play);
+  await phone.waitFor('screen ClassicRoom', {from});
 }
 
 // The browser's storage has every save once the copy that follows the last one is done.
@@ -114,11 +120,11 @@ describe('leaving', () => {
   test('Escape is the Back key: it leaves the game screen', async () => {
     const phone = await browser.open(landscape);
     await phone.waitFor('first frame');
-    await phone.tap(...play);
-    await phone.page.waitForTimeout(settle);
+    await openGameScreen(phone);
     const from = phone.lines.length;
     await phone.page.keyboard.press('Escape');
     await phone.waitFor(/^\d+ back$/, {from});
+    await phone.waitFor('screen GameStart', {from});
     await phone.page.waitForTimeout(settle);
     await phone.screenshot('after-back.png');
     await phone.close();
