@@ -91,6 +91,10 @@ int runWindow(const Options& options) {
         .afterFirstFrame = [&sound] { art::loadGameSounds(sound); },
     });
     loop.run();
+    // --frames is for timing from outside: say how many of the frames were drawn and shown.
+    if (options.frames)
+        std::cerr << "keno: " << loop.presented() << " of " << game.world().scene.frame()
+                  << " frames presented\n";
     if (options.dumpState) std::cout << dumpState(game.world()) << '\n';
     return 0;
 }
