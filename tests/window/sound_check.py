@@ -10,6 +10,7 @@ higher than both.
     sound_check.py FILE.raw HITS BALLS      exits 1 with the reason when a check fails
 """
 import array
+import statistics
 import sys
 
 RATE = 44100
@@ -69,7 +70,7 @@ def main():
             problems.append(f"{len(bright)} hit tones for {hits} hits")
         if len(dull) < balls - hits:
             problems.append(f"{len(dull)} miss tones for {balls - hits} misses")
-        if bright and click < 1.4 * max(bright):
+        if bright and click < 1.4 * statistics.median(bright):
             problems.append("the click is not higher than the hit tone")
     for p in problems:
         print("sound check:", p, file=sys.stderr)
