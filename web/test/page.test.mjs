@@ -129,24 +129,17 @@ describe('page around the game', () => {
     await phone.close();
   });
 
-  test('shows a progress line until the game runs', async () => {
-    let release;
-    const held = new Promise((resolve) => (release = resolve));
-    const phone = await browser.open(landscape, {
-      route: {
-        pattern: '**/index.wasm',
-        handler: async (route) => {
-          await held;
-          await route.continue();
-        },
-      },
-    });
-    await phone.page.waitForSelector('#loading', {state: 'visible'});
-    assert.match(await phone.page.locator('#loading-text').innerText(), /^Loading/);
+  test('shows how much has loaded until the game runs', async () => {
+    // About six seconds for the whole download.
+    const phone = await browser.open(landscape, {throttle: 512 * 1024});
+    await phone.page.waitForFunction(() =>
+      /^Loading… [1-9][0-9]?%$/.test(document.getElementById('loading-text').textContent),
+    );
+    assert.ok(await phone.page.locator('#loading').isVisible());
     await phone.screenshot('loading.png');
-    release();
     await phone.waitFor('first frame');
     await phone.page.waitForSelector('#loading', {state: 'hidden'});
+    assert.equal(await phone.page.locator('#loading-text').textContent(), 'Loading… 100%');
     await phone.close();
   });
 

@@ -52,8 +52,9 @@ export async function startBrowser() {
   };
 }
 
-// A touch phone on the page (its own storage, as a new browser profile).
-async function openPhone(browser, url, viewport, {query = '', route} = {}) {
+// A touch phone on the page (its own storage, as a new browser profile); `throttle` slows its
+// downloads to that many bytes a second.
+async function openPhone(browser, url, viewport, {query = '', route, throttle} = {}) {
   const context = await browser.newContext({
     viewport,
     deviceScaleFactor: 2,
@@ -63,6 +64,15 @@ async function openPhone(browser, url, viewport, {query = '', route} = {}) {
   const page = await context.newPage();
   const phone = new Phone(context, page);
   if (route) await page.route(route.pattern, route.handler);
+  if (throttle) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: 0,
+      downloadThroughput: throttle,
+      uploadThroughput: -1,
+    });
+  }
   await page.goto(url + query);
   return phone;
 }
