@@ -76,6 +76,28 @@ TEST_F(RecordRulesTest, AllowTheBallCounterOfADrawAbandonedByLeaving) {
     EXPECT_EQ(firstBroken_, "");
 }
 
+// Back while a quick pick fills the board leaves its count with fewer spots marked, until the
+// next visit empties the board.
+TEST_F(RecordRulesTest, AllowAQuickPickAbandonedByLeaving) {
+    tap(layout::kPlay);
+    tap(layout::kBetOne);
+    tap(layout::kQuickPick);
+    harness_.back();
+    harness_.runFrames(20);
+    ASSERT_EQ(game_.world().scene.screenName(), "GameStart");
+    EXPECT_GT(framesOutsideInvariants_, 10);
+    tap(layout::kPlay);
+    harness_.runFrames(5);
+    EXPECT_EQ(firstBroken_, "");
+    framesOutsideInvariants_ = 0;
+    tap(layout::kBetOne);
+    tap(layout::kQuickPick);
+    harness_.runFrames(20);
+    EXPECT_EQ(s().numberspicked, 10);
+    EXPECT_EQ(framesOutsideInvariants_, 0);
+    EXPECT_EQ(firstBroken_, "");
+}
+
 // A ball counter left standing by anything but leaving is still a fault.
 TEST_F(RecordRulesTest, StillCatchAStrayBallCounter) {
     enterAndStart();

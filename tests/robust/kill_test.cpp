@@ -10,7 +10,7 @@
 //   keno_kill_test --keno PATH [--runs N] [--lanes L] [--seed S]
 //
 // scripts/test.sh runs 200 kills (--runs 200, about a minute on 2 cores); by hand, run the
-// longer check with --runs 1000 (about five minutes), e.g.
+// longer check with --runs 1000 (about four minutes), e.g.
 //   build/debug/tests/robust/keno_kill_test --keno build/debug/keno --runs 1000
 #include <fcntl.h>
 #include <signal.h>

@@ -5,7 +5,9 @@
 //  - a balance below 0 that an edited file held stands, unchanged, until the first START
 //    tops it up (the game cannot have made it);
 //  - a draw abandoned by leaving the game screen keeps its ball counter `marked` (neither
-//    leaving nor the next entry resets it) until the next START sets it to 0.
+//    leaving nor the next entry resets it) until the next START sets it to 0;
+//  - a quick pick abandoned by leaving keeps the count it had set, with fewer spots marked,
+//    until the next entry to the game screen empties the board.
 // Checked after every frame, in order, so that the second can be seen happening.
 #include <string>
 
@@ -29,29 +31,49 @@ public:
             scene.anyPending(core::DrawNextBall) || scene.anyPending(core::DrawNextBonusBall);
         if (drawing) {
             drawScreen_ = scene.screenName();
-            abandoned_ = false;
+            drawAbandoned_ = false;
         } else if (!drawScreen_.empty()) {
             // The draw was running at the last check: it either ended (and set `marked` to 0)
             // or its screen was left.
-            abandoned_ = scene.screenName() != drawScreen_ && s.marked != 0;
+            drawAbandoned_ = scene.screenName() != drawScreen_ && s.marked != 0;
             drawScreen_.clear();
         }
-        if (s.marked == 0) abandoned_ = false;
+        if (s.marked == 0) drawAbandoned_ = false;
+
+        if (scene.anyPending(core::PickNextSpot)) {
+            pickScreen_ = scene.screenName();
+        } else if (!pickScreen_.empty()) {
+            // Ended where it ran, or that screen was entered again with an empty board.
+            pickAbandoned_ = scene.screenName() != pickScreen_;
+            if (!pickAbandoned_) pickScreen_.clear();
+        }
 
         const double credit = s.credit;
         const double marked = s.marked;
+        const double picked = s.numberspicked;
         if (s.credit < 0 && s.credit == storedCredit_ && s.sessionwagered == 0) s.credit = 0;
-        if (abandoned_) s.marked = 0;
+        if (drawAbandoned_) s.marked = 0;
+        if (pickAbandoned_) s.numberspicked = markedSpots(s);
         std::string why = game::brokenInvariant(world);
         s.credit = credit;
         s.marked = marked;
+        s.numberspicked = picked;
         return why;
     }
 
 private:
+    static double markedSpots(const core::GameState& s) {
+        int count = 0;
+        for (int k = 1; k <= core::kSpots; ++k)
+            count += s.spot(k) == core::SpotMarked || s.spot(k) == core::SpotHit;
+        return count;
+    }
+
     double storedCredit_;
     std::string drawScreen_;  // where a draw ran at the last check; empty: none ran
-    bool abandoned_ = false;
+    bool drawAbandoned_ = false;
+    std::string pickScreen_;  // where a quick pick ran, until it ends or that screen returns
+    bool pickAbandoned_ = false;
 };
 
 }  // namespace robust
