@@ -19,7 +19,7 @@ build=$2
 out=$3
 keno=$build/keno
 cd "$out"
-rm -rf window-data replay-data picture-data
+rm -rf window-data replay-data picture-data window-replay-data headless-replay-data
 # What the game plays goes to a file, in real time.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$out/sound.raw
 
@@ -92,6 +92,17 @@ frames=$(grep -o '"framesRun":[0-9]*' window-state.json | cut -d: -f2)
 cmp -s window-state.json replay-state.json ||
   fail "the replay of journal.txt differs from the window: diff window-state.json replay-state.json"
 cmp -s window-data/savedata.ini replay-data/savedata.ini || fail "the replay saved another file"
+# --replay in the window: the first five seconds of the journal (Play, BetMax, the drag and
+# START) end in the state they end in headless.
+SDL_AUDIODRIVER=dummy "$keno" --data-dir window-replay-data --replay journal.txt \
+  --frames 300 --dump-state >window-replay-state.json 2>/dev/null
+"$keno" --headless --data-dir headless-replay-data --replay journal.txt --frames 300 \
+  --dump-state >headless-replay-state.json
+grep -q '"numberspicked":10' window-replay-state.json ||
+  fail "the window's replay did not mark ten spots (window-replay-state.json)"
+cmp -s window-replay-state.json headless-replay-state.json ||
+  fail "the journal replayed in the window differs from headless: diff window-replay-state.json headless-replay-state.json"
+
 # The headless picture of a frame of the finished game is what the window showed, but for
 # the blinking texts.
 back=$(grep -m1 ' back$' journal.txt | cut -d' ' -f1)
