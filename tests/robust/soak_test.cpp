@@ -116,10 +116,15 @@ public:
             --dragLeft_;
             x_ = std::clamp(x_ + uniform(-40, 40), 0.0, layout::kWidth);
             y_ = std::clamp(y_ + uniform(-30, 30), 0.0, layout::kHeight);
-            if (dragLeft_ == 0)
+            if (dragLeft_ == 0) {
                 send(Kind::Release, x_, y_);
-            else
+            } else if (chance(0.0005)) {
+                // Back with a finger still on the board: the drag goes on over the next screen.
+                ++tally.backKeys;
+                send(Kind::Back, 0, 0);
+            } else {
                 send(Kind::Move, x_, y_);
+            }
             return;
         }
         if (held_) {
