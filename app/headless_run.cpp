@@ -31,17 +31,9 @@ public:
 int runHeadless(const Options& options) {
     Journal journal;
     if (options.replay) {
-        std::ifstream in(*options.replay);
-        if (!in) {
-            std::cerr << "keno: cannot read the journal " << *options.replay << '\n';
-            return kBadJournal;
-        }
-        try {
-            journal = parseJournal(in);
-        } catch (const JournalError& e) {
-            std::cerr << "keno: " << *options.replay << ": " << e.what() << '\n';
-            return kBadJournal;
-        }
+        auto read = readJournalFile(*options.replay, std::cerr);
+        if (!read) return kBadJournal;
+        journal = std::move(*read);
     }
 
     platform::RecordingSound sound;

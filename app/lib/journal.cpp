@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace app {
@@ -112,6 +113,20 @@ void JournalWriter::write(const InputEvent& event) {
 void writeJournal(std::ostream& out, const Journal& journal) {
     JournalWriter writer(out, journal.seed);
     for (const auto& event : journal.events) writer.write(event);
+}
+
+std::optional<Journal> readJournalFile(const std::string& path, std::ostream& err) {
+    std::ifstream in(path);
+    if (!in) {
+        err << "keno: cannot read the journal " << path << '\n';
+        return std::nullopt;
+    }
+    try {
+        return parseJournal(in);
+    } catch (const JournalError& e) {
+        err << "keno: " << path << ": " << e.what() << '\n';
+        return std::nullopt;
+    }
 }
 
 }  // namespace app

@@ -41,6 +41,10 @@ private:
 
 Journal parseJournal(std::istream& in);  // throws JournalError
 
+// The journal in a file, or none after one line on `err` saying why it cannot be replayed
+// ("keno: FILE: line N: why").
+std::optional<Journal> readJournalFile(const std::string& path, std::ostream& err);
+
 // One event as its journal line, without the line break; coordinates in their shortest form
 // that reads back as the same number.
 std::string journalLine(const platform::InputEvent& event);

@@ -28,17 +28,9 @@ constexpr int kLayoutHeight = static_cast<int>(core::layout::kHeight);
 int runWindow(const Options& options) {
     Journal journal;
     if (options.replay) {
-        std::ifstream in(*options.replay);
-        if (!in) {
-            std::cerr << "keno: cannot read the journal " << *options.replay << '\n';
-            return kBadJournal;
-        }
-        try {
-            journal = parseJournal(in);
-        } catch (const JournalError& e) {
-            std::cerr << "keno: " << *options.replay << ": " << e.what() << '\n';
-            return kBadJournal;
-        }
+        auto read = readJournalFile(*options.replay, std::cerr);
+        if (!read) return kBadJournal;
+        journal = std::move(*read);
     }
 
     platform::sdl::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
