@@ -36,7 +36,9 @@ public:
     void onDraw(platform::Canvas& canvas) override;
 };
 
-inline bool overlayUp(const core::World& world) { return world.scene.exists<AdTransparent>(); }
+inline bool overlayUp(const core::World& world) {
+    return world.scene.exists<AdTransparent>();
+}
 
 // The timed steps of StartRoll that this file serves.
 void countAdGame(core::World& world, platform::Object& owner);

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "core/steps.h"
 #include "core/world.h"
 #include "game/ball_draw.h"
-#include "core/steps.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/headless/recording_store.h"
@@ -49,8 +49,8 @@ void BM_TwentyBallDraw(benchmark::State& state) {
         }
         drawer.destroy();
     }
-    state.counters["frames_per_draw"] = benchmark::Counter(
-        static_cast<double>(frames) / static_cast<double>(state.iterations()));
+    state.counters["frames_per_draw"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     state.counters["time_per_frame"] = benchmark::Counter(
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -8,12 +8,11 @@ namespace core {
 namespace {
 
 void resetRunOnlyFields(GameState& s) {
-    for (double GameState::*f : {&GameState::bet, &GameState::paid, &GameState::hit,
-                                 &GameState::gameover, &GameState::tempsound, &GameState::marked,
-                                 &GameState::last, &GameState::statsscroll, &GameState::colorchange,
-                                 &GameState::sessionwagered, &GameState::sessionmoney,
-                                 &GameState::sessionpercent, &GameState::spincount,
-                                 &GameState::adisready})
+    for (double GameState::*f :
+         {&GameState::bet, &GameState::paid, &GameState::hit, &GameState::gameover,
+          &GameState::tempsound, &GameState::marked, &GameState::last, &GameState::statsscroll,
+          &GameState::colorchange, &GameState::sessionwagered, &GameState::sessionmoney,
+          &GameState::sessionpercent, &GameState::spincount, &GameState::adisready})
         s.*f = 0;
     s.noshowads = 1;
 }
@@ -21,7 +20,8 @@ void resetRunOnlyFields(GameState& s) {
 std::uint64_t clockSeed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto steady = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
+    return static_cast<std::uint64_t>(
+               std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
            (static_cast<std::uint64_t>(steady.count()) << 17);
 }
 

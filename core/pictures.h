@@ -44,7 +44,11 @@ enum class Picture : int {
 inline constexpr int kBonusTextFrames = 24;
 inline constexpr int kSpinnerFrames = 12;
 
-constexpr int pictureId(Picture p) { return static_cast<int>(p); }
-constexpr int spotPicture(int k) { return pictureId(Picture::Spot1) + k - 1; }
+constexpr int pictureId(Picture p) {
+    return static_cast<int>(p);
+}
+constexpr int spotPicture(int k) {
+    return pictureId(Picture::Spot1) + k - 1;
+}
 
 }  // namespace core

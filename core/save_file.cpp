@@ -6,22 +6,45 @@
 namespace core {
 namespace {
 
-#define KENO_KEY(section, f) SaveKey{section, #f, &GameState::f}
+#define KENO_KEY(section, f)       \
+    SaveKey {                      \
+        section, #f, &GameState::f \
+    }
 const auto kKeys = std::to_array<SaveKey>({
-    KENO_KEY("prefs", denom), KENO_KEY("prefs", music), KENO_KEY("prefs", theme),
-    KENO_KEY("prefs", speedpick), KENO_KEY("prefs", firstlaunch),
-    KENO_KEY("fakemoney", credit), KENO_KEY("fakemoney", overall), KENO_KEY("fakemoney", wins),
-    KENO_KEY("fakemoney", losses), KENO_KEY("fakemoney", bonuses),
-    KENO_KEY("fakemoney", bonuscredits), KENO_KEY("fakemoney", bonuswins),
-    KENO_KEY("fakemoney", gooseeggs), KENO_KEY("fakemoney", bestwin),
+    KENO_KEY("prefs", denom),
+    KENO_KEY("prefs", music),
+    KENO_KEY("prefs", theme),
+    KENO_KEY("prefs", speedpick),
+    KENO_KEY("prefs", firstlaunch),
+    KENO_KEY("fakemoney", credit),
+    KENO_KEY("fakemoney", overall),
+    KENO_KEY("fakemoney", wins),
+    KENO_KEY("fakemoney", losses),
+    KENO_KEY("fakemoney", bonuses),
+    KENO_KEY("fakemoney", bonuscredits),
+    KENO_KEY("fakemoney", bonuswins),
+    KENO_KEY("fakemoney", gooseeggs),
+    KENO_KEY("fakemoney", bestwin),
     KENO_KEY("fakemoney", zerohits),
-    KENO_KEY("stats", ball3), KENO_KEY("stats", ball4), KENO_KEY("stats", ball5),
-    KENO_KEY("stats", ball6), KENO_KEY("stats", ball7), KENO_KEY("stats", ball8),
-    KENO_KEY("stats", ball9), KENO_KEY("stats", ball10), KENO_KEY("stats", ball10games),
-    KENO_KEY("stats", ball10bonuses), KENO_KEY("stats", ball10bonusmoney),
-    KENO_KEY("stats", ball10h0), KENO_KEY("stats", ball10h4), KENO_KEY("stats", ball10h5),
-    KENO_KEY("stats", ball10h6), KENO_KEY("stats", ball10h7), KENO_KEY("stats", ball10h8),
-    KENO_KEY("stats", ball10h9), KENO_KEY("stats", ball10h10),
+    KENO_KEY("stats", ball3),
+    KENO_KEY("stats", ball4),
+    KENO_KEY("stats", ball5),
+    KENO_KEY("stats", ball6),
+    KENO_KEY("stats", ball7),
+    KENO_KEY("stats", ball8),
+    KENO_KEY("stats", ball9),
+    KENO_KEY("stats", ball10),
+    KENO_KEY("stats", ball10games),
+    KENO_KEY("stats", ball10bonuses),
+    KENO_KEY("stats", ball10bonusmoney),
+    KENO_KEY("stats", ball10h0),
+    KENO_KEY("stats", ball10h4),
+    KENO_KEY("stats", ball10h5),
+    KENO_KEY("stats", ball10h6),
+    KENO_KEY("stats", ball10h7),
+    KENO_KEY("stats", ball10h8),
+    KENO_KEY("stats", ball10h9),
+    KENO_KEY("stats", ball10h10),
 });
 #undef KENO_KEY
 
@@ -71,7 +94,9 @@ constexpr double kFirstBalance = 5000;
 
 }  // namespace
 
-std::span<const SaveKey> saveKeys() { return kKeys; }
+std::span<const SaveKey> saveKeys() {
+    return kKeys;
+}
 
 const SaveKey* findSaveKey(const char* key) {
     for (const auto& k : kKeys)
@@ -84,7 +109,8 @@ std::vector<const SaveKey*> momentKeys(WriteMoment moment, const GameState& s) {
     for (const auto& row : momentTable()) {
         if (row.moment != moment) continue;
         for (const char* name : row.keys)
-            keys.push_back(findSaveKey(name == kSpotCountKey ? spotCountKey(s.numberspicked) : name));
+            keys.push_back(
+                findSaveKey(name == kSpotCountKey ? spotCountKey(s.numberspicked) : name));
     }
     return keys;
 }

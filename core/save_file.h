@@ -30,12 +30,12 @@ enum class WriteMoment {
     MusicToggled,
     SpeedChosen,
     StartAccepted,
-    GameWon,            // 3 to 9 marked spots
+    GameWon,  // 3 to 9 marked spots
     GameWonTenSpots,
-    GameLost,           // 3 to 9 marked spots
+    GameLost,  // 3 to 9 marked spots
     GameLostTenSpots,
     BonusStarted,
-    FreePlayWon,        // 3 to 9 marked spots
+    FreePlayWon,  // 3 to 9 marked spots
     FreePlayWonTenSpots,
     BonusPaidNothing,
     BonusPaid,

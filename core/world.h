@@ -25,7 +25,11 @@ struct Config {
 struct World {
     World(platform::Sound& sound, platform::SettingsStore& store, platform::RandomSource& random,
           platform::AdService& ads, platform::Device& device, Config config = {})
-        : sound(sound), store(store), random(random), ads(ads), device(device),
+        : sound(sound),
+          store(store),
+          random(random),
+          ads(ads),
+          device(device),
           config(std::move(config)) {}
     World(const World&) = delete;
     World& operator=(const World&) = delete;

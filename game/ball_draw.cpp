@@ -12,7 +12,9 @@ int ballPauseFrames(double speedpick) {
     return platform::secondsToFrames(0.5);
 }
 
-int freePlayPauseFrames() { return platform::secondsToFrames(0.08); }
+int freePlayPauseFrames() {
+    return platform::secondsToFrames(0.08);
+}
 
 void pickBalls(core::World& world) {
     GameState& s = world.s;

@@ -31,7 +31,8 @@ DoorLook look(Curtain c) {
         case Curtain::Lose:
             return {"BonusLoseLeft", "BonusLoseRight", core::Picture::BonusLoseLeft,
                     core::Picture::BonusLoseRight};
-        case Curtain::Win: break;
+        case Curtain::Win:
+            break;
     }
     return {"BonusWinLeft", "BonusWinRight", core::Picture::BonusWinLeft,
             core::Picture::BonusWinRight};
@@ -124,7 +125,9 @@ void createCurtain(core::World& world, Curtain curtain) {
     world.scene.create<RightDoor>(kRightStartX, 0, world, curtain);
 }
 
-bool curtainUp(const core::World& world) { return world.scene.exists<LeftDoor>(); }
+bool curtainUp(const core::World& world) {
+    return world.scene.exists<LeftDoor>();
+}
 
 void BonusText::onCreate() {
     picture = core::pictureId(core::Picture::BonusText);

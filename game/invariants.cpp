@@ -37,7 +37,8 @@ std::string brokenInvariant(const core::World& world) {
     // A finished game's hits stand until START even when a reopened board is changed.
     if (s.ispicking == 1 && s.hit > s.numberspicked) return "more hits than marked spots";
 
-    const bool drawing = scene.anyPending(core::DrawNextBall) || scene.anyPending(core::DrawNextBonusBall);
+    const bool drawing =
+        scene.anyPending(core::DrawNextBall) || scene.anyPending(core::DrawNextBonusBall);
     if (drawing) {
         if (s.hit != hitSpots) return "hit differs from the hit spots during a draw";
         const int drawn = static_cast<int>(s.marked);
@@ -48,7 +49,8 @@ std::string brokenInvariant(const core::World& world) {
                 continue;
             }
             const int ball = static_cast<int>(s.z[i]);
-            if (!whole(s.z[i], 1, 80) || !seen.insert(s.z[i]).second) return "drawn balls not distinct";
+            if (!whole(s.z[i], 1, 80) || !seen.insert(s.z[i]).second)
+                return "drawn balls not distinct";
             if (s.spot(ball) != core::SpotHit && s.spot(ball) != core::SpotDrawn)
                 return "a drawn ball's spot is neither hit nor drawn";
         }
@@ -58,9 +60,10 @@ std::string brokenInvariant(const core::World& world) {
 
     if (s.bonusauto == 1 && s.ispicking != 1) return "free plays outside a game";
     if (s.ispicking == 0) {
-        for (int step : {core::DrawNextBall, core::SettleGame, core::BeginBonus, core::DrawNextBonusBall,
-                         core::SettleBonusPlay, core::EndBonusPlay, core::FinishBonus, core::CountAdGame,
-                         core::OpenAdOverlay, core::RunInterstitial, core::CloseAdOverlay})
+        for (int step :
+             {core::DrawNextBall, core::SettleGame, core::BeginBonus, core::DrawNextBonusBall,
+              core::SettleBonusPlay, core::EndBonusPlay, core::FinishBonus, core::CountAdGame,
+              core::OpenAdOverlay, core::RunInterstitial, core::CloseAdOverlay})
             if (scene.anyPending(step)) return "a game step pending with no game in progress";
         if (curtainUp(world)) return "a curtain up with no game in progress";
         if (ads::overlayUp(world)) return "the ad overlay up with no game in progress";

@@ -71,7 +71,9 @@ bool StartRoll::refused() const {
            world_.scene.anyPending(core::PickNextSpot);
 }
 
-void StartRoll::onStep() { frame = refused() ? 1 : 0; }
+void StartRoll::onStep() {
+    frame = refused() ? 1 : 0;
+}
 
 void StartRoll::onPressed() {
     if (refused()) return;
@@ -98,20 +100,39 @@ void StartRoll::onTimer(int step) {
             drawStep(world_, *this, core::DrawNextBall, core::SettleGame,
                      ballPauseFrames(world_.s.speedpick));
             break;
-        case core::SettleGame: settleGame(world_, *this); break;
-        case core::BeginBonus: beginBonus(world_, *this); break;
+        case core::SettleGame:
+            settleGame(world_, *this);
+            break;
+        case core::BeginBonus:
+            beginBonus(world_, *this);
+            break;
         case core::DrawNextBonusBall:
             drawStep(world_, *this, core::DrawNextBonusBall, core::SettleBonusPlay,
                      freePlayPauseFrames());
             break;
-        case core::SettleBonusPlay: settleBonusPlay(world_, *this); break;
-        case core::EndBonusPlay: endBonusPlay(world_, *this); break;
-        case core::FinishBonus: finishBonus(world_); break;
-        case core::CountAdGame: ads::countAdGame(world_, *this); break;
-        case core::OpenAdOverlay: ads::openAdOverlay(world_); break;
-        case core::RunInterstitial: ads::runInterstitial(world_, *this); break;
-        case core::CloseAdOverlay: ads::closeAdOverlay(world_); break;
-        default: break;
+        case core::SettleBonusPlay:
+            settleBonusPlay(world_, *this);
+            break;
+        case core::EndBonusPlay:
+            endBonusPlay(world_, *this);
+            break;
+        case core::FinishBonus:
+            finishBonus(world_);
+            break;
+        case core::CountAdGame:
+            ads::countAdGame(world_, *this);
+            break;
+        case core::OpenAdOverlay:
+            ads::openAdOverlay(world_);
+            break;
+        case core::RunInterstitial:
+            ads::runInterstitial(world_, *this);
+            break;
+        case core::CloseAdOverlay:
+            ads::closeAdOverlay(world_);
+            break;
+        default:
+            break;
     }
 }
 

@@ -9,10 +9,14 @@ namespace platform {
 
 const char* kindName(InputEvent::Kind kind) {
     switch (kind) {
-        case InputEvent::Kind::Press: return "press";
-        case InputEvent::Kind::Move: return "move";
-        case InputEvent::Kind::Release: return "release";
-        case InputEvent::Kind::Back: return "back";
+        case InputEvent::Kind::Press:
+            return "press";
+        case InputEvent::Kind::Move:
+            return "move";
+        case InputEvent::Kind::Release:
+            return "release";
+        case InputEvent::Kind::Back:
+            return "back";
     }
     return "?";
 }
@@ -20,10 +24,18 @@ const char* kindName(InputEvent::Kind kind) {
 void Object::onDraw(Canvas& canvas) {
     if (visible && picture >= 0) canvas.sprite(picture, shownFrame(), x, y, w, h);
 }
-void Object::schedule(int step, int frames) { scene_->schedule(*this, step, frames); }
-void Object::cancel(int step) { scene_->cancel(*this, step); }
-bool Object::pending(int step) const { return scene_->pending(*this, step); }
-void Object::destroy() { scene_->destroy(*this); }
+void Object::schedule(int step, int frames) {
+    scene_->schedule(*this, step, frames);
+}
+void Object::cancel(int step) {
+    scene_->cancel(*this, step);
+}
+bool Object::pending(int step) const {
+    return scene_->pending(*this, step);
+}
+void Object::destroy() {
+    scene_->destroy(*this);
+}
 int Object::shownFrame() const {
     const int f = static_cast<int>(std::floor(frame));
     return frameCount > 0 ? ((f % frameCount) + frameCount) % frameCount : 0;
@@ -80,8 +92,9 @@ void Scene::applyScreenChange() {
 
 void Scene::queue(InputEvent event) {
     // Keep the queue ordered by frame; events of one frame keep their order.
-    auto at = std::upper_bound(input_.begin(), input_.end(), event,
-                               [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+    auto at = std::upper_bound(
+        input_.begin(), input_.end(), event,
+        [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
     input_.insert(at, event);
 }
 
@@ -108,7 +121,8 @@ bool Scene::pending(const Object& o, int step) const {
 }
 
 bool Scene::anyPending(int step) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.step == step; });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return t.step == step; });
 }
 
 template <class F>
@@ -124,7 +138,8 @@ void Scene::dispatchPress() {
     const std::size_t n = objects_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Object& o = *objects_[i];
-        if (!o.dead_ && o.contains(pointer_.x, pointer_.y)) dispatch(o, [](Object& t) { t.onPressed(); });
+        if (!o.dead_ && o.contains(pointer_.x, pointer_.y))
+            dispatch(o, [](Object& t) { t.onPressed(); });
     }
 }
 
@@ -179,7 +194,9 @@ void Scene::handleInput() {
                     dispatchRelease();
                 }
                 break;
-            case InputEvent::Kind::Back: backPressed_ = true; break;
+            case InputEvent::Kind::Back:
+                backPressed_ = true;
+                break;
         }
     }
     if (pointer_.down) dispatchHeld();
@@ -266,7 +283,8 @@ void Scene::skipTo(std::uint64_t toFrame) {
     backPressed_ = false;
     for (auto& o : objects_) {
         if (!o->dead_ && o->frameSpeed != 0 && o->frameCount > 0)
-            o->frame = std::fmod(o->frame + o->frameSpeed * skipped, static_cast<double>(o->frameCount));
+            o->frame =
+                std::fmod(o->frame + o->frameSpeed * skipped, static_cast<double>(o->frameCount));
     }
 }
 

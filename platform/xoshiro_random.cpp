@@ -2,7 +2,9 @@
 
 namespace platform {
 namespace {
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 std::uint64_t splitmix64(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -39,7 +41,8 @@ std::uint64_t XoshiroRandom::below(std::uint64_t range) {
 int XoshiroRandom::uniform(int low, int high) {
     if (high <= low) return low;
     const auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low) + 1;
-    return static_cast<int>(static_cast<std::int64_t>(low) + static_cast<std::int64_t>(below(range)));
+    return static_cast<int>(static_cast<std::int64_t>(low) +
+                            static_cast<std::int64_t>(below(range)));
 }
 
 }  // namespace platform

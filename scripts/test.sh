@@ -18,6 +18,9 @@ stage() {
 stage "installing dependencies"
 bash scripts/install-deps.sh
 
+stage "code style"
+bash scripts/check-format.sh
+
 stage "debug build and tests"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"

@@ -36,7 +36,7 @@ struct DrawFixture : KenoWorld {
 };
 
 // Spots 1..10 are marked; these 20 balls hit 1, 2 and 3 and repeat 2 once (after ball 5).
-const std::vector<int> kBalls = {1, 50, 2, 60, 3, 2, 70, 71, 72, 73, 74,
+const std::vector<int> kBalls = {1,  50, 2,  60, 3,  2,  70, 71, 72, 73, 74,
                                  75, 76, 77, 78, 79, 80, 41, 42, 43, 44};
 
 TEST(BallDraw, TwentyBallsFrameByFrame) {
@@ -48,7 +48,8 @@ TEST(BallDraw, TwentyBallsFrameByFrame) {
     std::vector<std::uint64_t> ballFrames;
     double lastMarked = 0;
     f.harness.setAfterFrame([&] {
-        if (f.s().marked != lastMarked && f.s().marked != 0) ballFrames.push_back(f.harness.frame());
+        if (f.s().marked != lastMarked && f.s().marked != 0)
+            ballFrames.push_back(f.harness.frame());
         lastMarked = f.s().marked;
     });
     ASSERT_TRUE(f.harness.runUntil([&] { return f.s().gameover == 1; }, 2000));
@@ -85,8 +86,8 @@ TEST(BallDraw, PauseFollowsTheSpeedAndSoundOffKeepsTheTiming) {
         std::uint64_t framesToGameOver;
     };
     // 21 pauses from START to the end of the draw.
-    for (Case c : {Case{1, 1, 21 * 30}, Case{2, 1, 21 * 18}, Case{3, 1, 21 * 9},
-                   Case{3, 2, 21 * 9}, Case{9, 1, 21 * 30}}) {
+    for (Case c : {Case{1, 1, 21 * 30}, Case{2, 1, 21 * 18}, Case{3, 1, 21 * 9}, Case{3, 2, 21 * 9},
+                   Case{9, 1, 21 * 30}}) {
         DrawFixture f(c.speed, c.music);
         for (int b = 61; b <= 80; ++b) f.random.push(b);
         f.pressStart();

@@ -79,10 +79,18 @@ TEST(Settlement, LossesCountAndSaveTheirKeys) {
     const Case cases[] = {
         {{1, 2, 3}, {1}, {"losses", "overall", "zerohits", "ball3"}, 0, 0, 0},
         {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, {"losses", "overall", "zerohits", "ball9"}, 1, 0, 0},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3},
-         {"losses", "overall", "zerohits", "ball10", "ball10h0", "ball10games"}, 0, 1, 1},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {},
-         {"losses", "overall", "zerohits", "ball10", "ball10h0", "ball10games"}, 1, 1, 1},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {1, 2, 3},
+         {"losses", "overall", "zerohits", "ball10", "ball10h0", "ball10games"},
+         0,
+         1,
+         1},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {},
+         {"losses", "overall", "zerohits", "ball10", "ball10h0", "ball10games"},
+         1,
+         1,
+         1},
     };
     for (const Case& c : cases) {
         GameTable t({}, 4);
@@ -119,7 +127,8 @@ TEST(Settlement, TenSpotWinsCountTheirHitsAndWriteAllSevenCounters) {
     EXPECT_EQ(t.s().ball10h7, 1);
     EXPECT_EQ(t.s().ball10games, 1);
     EXPECT_EQ(t.s().ball10h4 + t.s().ball10h5 + t.s().ball10h6 + t.s().ball10h8 + t.s().ball10h9 +
-                  t.s().ball10h10, 0);
+                  t.s().ball10h10,
+              0);
     EXPECT_EQ(keysOf(t.store.moments()[0]),
               (std::vector<std::string>{"credit", "wins", "bestwin", "overall", "ball10",
                                         "ball10games", "ball10h4", "ball10h5", "ball10h6",
@@ -141,8 +150,8 @@ TEST(Start, TopsUpALowBalanceBeforeTheWager) {
         double credit, bet, denom, after;
     };
     for (Case c : {Case{499.75, 10, 25, 499.75 + 5000 - 2.5}, Case{500, 10, 2500, 250},
-                   Case{250, 10, 2500, 5000}, Case{0, 1, 25, 4999.75},
-                   Case{-12000, 1, 25, 2999.75}, Case{-1e300, 1, 25, 4999.75}}) {
+                   Case{250, 10, 2500, 5000}, Case{0, 1, 25, 4999.75}, Case{-12000, 1, 25, 2999.75},
+                   Case{-1e300, 1, 25, 4999.75}}) {
         GameTable t({1, 2, 3}, c.bet, c.denom);
         t.s().credit = c.credit;
         t.script(t.draw({}, 80));

@@ -32,7 +32,8 @@ TEST(GameProperty, InvariantsHoldAfterEveryFrameOfRandomGames) {
         std::vector<int> numbers(80);
         std::iota(numbers.begin(), numbers.end(), 1);
         std::shuffle(numbers.begin(), numbers.end(), std::mt19937(seed));
-        for (int i = 0; i < spots; ++i) t.s().n[numbers[static_cast<std::size_t>(i)]] = core::SpotMarked;
+        for (int i = 0; i < spots; ++i)
+            t.s().n[numbers[static_cast<std::size_t>(i)]] = core::SpotMarked;
         t.s().numberspicked = spots;
         std::string broken;
         t.harness.setAfterFrame([&] {
@@ -44,9 +45,10 @@ TEST(GameProperty, InvariantsHoldAfterEveryFrameOfRandomGames) {
                 [&] {
                     if (ads::overlayUp(t.world) && t.world.scene.exists<ads::AdContinue>()) {
                         const auto& b = core::layout::kAdContinue;
-                        t.world.scene.queue({platform::InputEvent::Kind::Press, b.centreX(), b.centreY(),
-                                             t.harness.frame() + 1});
-                        t.world.scene.queue({platform::InputEvent::Kind::Release, 0, 0, t.harness.frame() + 2});
+                        t.world.scene.queue({platform::InputEvent::Kind::Press, b.centreX(),
+                                             b.centreY(), t.harness.frame() + 1});
+                        t.world.scene.queue(
+                            {platform::InputEvent::Kind::Release, 0, 0, t.harness.frame() + 2});
                     }
                     return t.s().ispicking == 0 || !broken.empty();
                 },

@@ -66,9 +66,12 @@ struct GameTable : KenoWorld {
     }
     // Runs until the step that settles the game or free play has run.
     bool runUntilSettled(int limit = 5000) {
-        return harness.runUntil([&] { return s().gameover == 1 && !start->pending(core::SettleGame) &&
-                                             !start->pending(core::SettleBonusPlay); },
-                                limit);
+        return harness.runUntil(
+            [&] {
+                return s().gameover == 1 && !start->pending(core::SettleGame) &&
+                       !start->pending(core::SettleBonusPlay);
+            },
+            limit);
     }
     bool runUntilFinished(int limit = 20000) {
         return harness.runUntil([&] { return s().ispicking == 0; }, limit);

@@ -25,7 +25,8 @@ namespace testing_support {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "keno-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "keno-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempFolder() {
@@ -78,6 +79,8 @@ struct KenoWorld {
     platform::Harness harness;
 };
 
-inline int id(core::SoundId s) { return static_cast<int>(s); }
+inline int id(core::SoundId s) {
+    return static_cast<int>(s);
+}
 
 }  // namespace testing_support

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/paytable.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,10 +45,11 @@ TEST(Paytable, ThresholdsAndSounds) {
         int spots, hits;
         SoundId sound;
     };
-    for (Sound c : {Sound{3, 1, SoundId::Lose}, Sound{3, 3, SoundId::Win}, Sound{4, 2, SoundId::Win},
-                    Sound{5, 5, SoundId::Win}, Sound{6, 6, SoundId::WinJackpot},
-                    Sound{10, 3, SoundId::Lose}, Sound{10, 8, SoundId::Win},
-                    Sound{10, 9, SoundId::WinJackpot}, Sound{10, 10, SoundId::WinJackpot}})
+    for (Sound c :
+         {Sound{3, 1, SoundId::Lose}, Sound{3, 3, SoundId::Win}, Sound{4, 2, SoundId::Win},
+          Sound{5, 5, SoundId::Win}, Sound{6, 6, SoundId::WinJackpot}, Sound{10, 3, SoundId::Lose},
+          Sound{10, 8, SoundId::Win}, Sound{10, 9, SoundId::WinJackpot},
+          Sound{10, 10, SoundId::WinJackpot}})
         EXPECT_EQ(game::settleSound(c.spots, c.hits), c.sound) << c.spots << "/" << c.hits;
 }
 

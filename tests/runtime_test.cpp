@@ -15,9 +15,12 @@ using platform::Scene;
 
 // An object that logs its events as "<name>:<event>@<frame>".
 struct Probe : Object {
-    explicit Probe(std::vector<std::string>& log, std::string tag = "p") : log(log), tag(std::move(tag)) {}
+    explicit Probe(std::vector<std::string>& log, std::string tag = "p")
+        : log(log), tag(std::move(tag)) {}
     const char* name() const override { return "Probe"; }
-    void note(const std::string& what) { log.push_back(tag + ":" + what + "@" + std::to_string(scene().frame())); }
+    void note(const std::string& what) {
+        log.push_back(tag + ":" + what + "@" + std::to_string(scene().frame()));
+    }
     void onTimer(int step) override { note("timer" + std::to_string(step)); }
     void onPressed() override { note("pressed"); }
     void onHeld() override { note("held"); }
@@ -27,9 +30,10 @@ struct Probe : Object {
 };
 
 TEST(SecondsToFrames, FollowsTheRoundingRule) {
-    const std::pair<double, int> cases[] = {{0.5, 30}, {0.3, 18}, {0.15, 9}, {0.08, 5}, {1.5, 90},
-                                            {2, 120}, {3, 180}, {5, 300}, {0.001, 1}, {0, 1}};
-    for (auto [seconds, frames] : cases) EXPECT_EQ(platform::secondsToFrames(seconds), frames) << seconds;
+    const std::pair<double, int> cases[] = {{0.5, 30}, {0.3, 18}, {0.15, 9}, {0.08, 5},  {1.5, 90},
+                                            {2, 120},  {3, 180},  {5, 300},  {0.001, 1}, {0, 1}};
+    for (auto [seconds, frames] : cases)
+        EXPECT_EQ(platform::secondsToFrames(seconds), frames) << seconds;
 }
 
 TEST(Timers, OneFrameDelayFiresOnTheNextFrame) {
@@ -88,7 +92,8 @@ TEST(Timers, AScreenChangeFromAHandlerTakesEffectWhenItReturns) {
         using Probe::Probe;
         void onPressed() override {
             Probe::onPressed();
-            scene().changeScreen("other", [this] { scene().create<Probe>(0, 0, log, "new").w = 0; });
+            scene().changeScreen("other",
+                                 [this] { scene().create<Probe>(0, 0, log, "new").w = 0; });
             note("after-change");
         }
     };

@@ -1,3 +1,5 @@
+#include "core/save_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <sstream>
 
 #include "core/application_start.h"
-#include "core/save_file.h"
 #include "keno_world.h"
 
 namespace {
@@ -51,8 +52,8 @@ TEST(ApplicationStart, FirstLaunchWritesExactlyTheSixStartingKeys) {
     core::runApplicationStart(k.world);
     const auto file = pairs(readAll(k.folder.file("savedata.ini")));
     const std::map<std::string, std::string> expected{
-        {"prefs/denom", "25"},      {"prefs/music", "1"},       {"prefs/theme", "1"},
-        {"prefs/speedpick", "1"},   {"prefs/firstlaunch", "1"}, {"fakemoney/credit", "5000"}};
+        {"prefs/denom", "25"},    {"prefs/music", "1"},       {"prefs/theme", "1"},
+        {"prefs/speedpick", "1"}, {"prefs/firstlaunch", "1"}, {"fakemoney/credit", "5000"}};
     EXPECT_EQ(file, expected);
     // Five moments, in order: the four zero rules, then the grant of two keys in one write.
     ASSERT_EQ(k.store.moments().size(), 5u);
@@ -104,15 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"FirstLaunchNotDoneReplacesTheBalance",
                   "[prefs]\ndenom=50\nmusic=1\ntheme=1\nspeedpick=1\nfirstlaunch=0\n"
                   "[fakemoney]\ncredit=300\n",
-                  5000, 50, {"firstlaunch", "credit"}},
+                  5000,
+                  50,
+                  {"firstlaunch", "credit"}},
         StartCase{"OnlyAZeroDenomIsReplaced",
                   "[prefs]\ndenom=0\nmusic=2\ntheme=1\nspeedpick=2\nfirstlaunch=1\n"
                   "[fakemoney]\ncredit=1234.75\noverall=-250.5\n[stats]\nball4=-17.25\n",
-                  1234.75, 25, {"denom"}},
+                  1234.75,
+                  25,
+                  {"denom"}},
         StartCase{"OutOfRangeValuesAreKeptAsStored",
                   "[prefs]\ndenom=37\nmusic=0.5\ntheme=1\nspeedpick=9\nfirstlaunch=1\n"
                   "[fakemoney]\ncredit=42\n",
-                  42, 37, {}}),
+                  42,
+                  37,
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFile, NumbersReadBackExactly) {
@@ -143,15 +150,18 @@ TEST(SaveFile, EachWriteMomentWritesItsKeysInOrder) {
         {WriteMoment::SpeedChosen, 3, {"speedpick"}},
         {WriteMoment::StartAccepted, 3, {"credit"}},
         {WriteMoment::GameWon, 7, {"credit", "wins", "bestwin", "overall", "ball7"}},
-        {WriteMoment::GameWonTenSpots, 10,
+        {WriteMoment::GameWonTenSpots,
+         10,
          {"credit", "wins", "bestwin", "overall", "ball10", "ball10games", "ball10h4", "ball10h5",
           "ball10h6", "ball10h7", "ball10h8", "ball10h9", "ball10h10"}},
         {WriteMoment::GameLost, 3, {"losses", "overall", "zerohits", "ball3"}},
-        {WriteMoment::GameLostTenSpots, 10,
+        {WriteMoment::GameLostTenSpots,
+         10,
          {"losses", "overall", "zerohits", "ball10", "ball10h0", "ball10games"}},
         {WriteMoment::BonusStarted, 5, {"bonuses", "ball10bonuses"}},
         {WriteMoment::FreePlayWon, 9, {"bonuscredits", "bonuswins", "bestwin", "overall", "ball9"}},
-        {WriteMoment::FreePlayWonTenSpots, 10,
+        {WriteMoment::FreePlayWonTenSpots,
+         10,
          {"bonuscredits", "bonuswins", "bestwin", "overall", "ball10", "ball10bonusmoney"}},
         {WriteMoment::BonusPaidNothing, 3, {"gooseeggs"}},
         {WriteMoment::BonusPaid, 3, {"credit"}},
@@ -209,7 +219,10 @@ TEST(SaveFile, ValuesThatAreNotFiniteNumbersReadAsAbsent) {
 
 TEST(SaveFile, AFileThatIsNotTextIsKeptAsideAndTheGameStartsAfresh) {
     KenoWorld k;
-    const std::string garbage("\x7f" "ELF\x02\x01\x01\x00garbage\x00\xff", 16);
+    const std::string garbage(
+        "\x7f"
+        "ELF\x02\x01\x01\x00garbage\x00\xff",
+        16);
     writeFile(k.folder.file("savedata.ini"), garbage);
     writeFile(k.folder.file("savedata.ini.bad"), "an older bad file");
     core::runApplicationStart(k.world);

@@ -10,8 +10,7 @@ void Harness::send(InputEvent::Kind kind, double x, double y) {
 void Harness::drag(double x, double y, int frames) {
     const double x0 = scene_.pointer().x;
     const double y0 = scene_.pointer().y;
-    for (int i = 1; i <= frames; ++i)
-        move(x0 + (x - x0) * i / frames, y0 + (y - y0) * i / frames);
+    for (int i = 1; i <= frames; ++i) move(x0 + (x - x0) * i / frames, y0 + (y - y0) * i / frames);
 }
 
 void Harness::runFrame() {

@@ -21,7 +21,8 @@ public:
     };
 
     void sprite(int picture, int frame, double x, double y, double w, double h) override {
-        calls_.push_back(Call{false, picture, frame, x, y, w, h, {}, {}, Align::Left, FontSize::Small});
+        calls_.push_back(
+            Call{false, picture, frame, x, y, w, h, {}, {}, Align::Left, FontSize::Small});
     }
     void text(std::string_view text, double x, double y, Color color, Align align,
               FontSize size) override {
