@@ -12,6 +12,7 @@ constexpr double kSmall = 17;
 constexpr double kMedium = 22;
 constexpr double kLarge = 32;
 constexpr double kHuge = 76;
+constexpr SDL_Color kBackground{4, 6, 20, 255};  // the cabinet's darkest blue
 
 std::vector<platform::sdl::TextStyle> styles() {
     const FontBytes body = fontBytes(Face::Body);
@@ -26,25 +27,31 @@ GameLook::GameLook(SDL_Renderer* renderer)
     : renderer_(renderer),
       pictures_(renderer, fonts_),
       text_(renderer, styles()),
-      canvas_(renderer, pictures_, text_, {0, 1, 2, 3}) {}
+      canvas_(renderer, pictures_, text_, {0, 1, 2, 3}),
+      cache_(renderer, canvas_, pictures_, kBackground) {}
 
 void GameLook::setScale(float scale) {
     pictures_.setScale(scale);
     text_.setScale(scale);
+    cache_.setScale(scale);
 }
 
 void GameLook::beginFrame() {
-    SDL_SetRenderDrawColor(renderer_, 4, 6, 20, 255);
+    if (cached_) {
+        cache_.begin();
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer_);
 }
 
 void GameLook::drawAds(const platform::SimulatedAds& ads) {
     using Ads = platform::SimulatedAds;
     if (ads.bannerShown())
-        canvas_.sprite(kBannerPicture, 0, ads.bannerX(), ads.bannerY(), Ads::kBannerWidth,
-                       Ads::kBannerHeight);
+        canvas().sprite(kBannerPicture, 0, ads.bannerX(), ads.bannerY(), Ads::kBannerWidth,
+                        Ads::kBannerHeight);
     if (ads.interstitialShowing())
-        canvas_.sprite(kInterstitialPicture, 0, 0, 0, core::layout::kWidth, core::layout::kHeight);
+        canvas().sprite(kInterstitialPicture, 0, 0, 0, core::layout::kWidth, core::layout::kHeight);
 }
 
 void GameLook::endFrame() {

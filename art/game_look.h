@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "art/fonts.h"
+#include "art/frame_cache.h"
 #include "art/picture_book.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/text_cache.h"
@@ -19,18 +20,28 @@ public:
 
     // Output pixels per layout unit.
     void setScale(float scale);
-    platform::Canvas& canvas() { return canvas_; }
+    // From now on frames are drawn through a copy of the last one, redrawing only what
+    // changed (for a window presenting frame after frame).
+    void cacheFrames() { cached_ = true; }
+    platform::Canvas& canvas() {
+        return cached_ ? static_cast<platform::Canvas&>(cache_) : canvas_;
+    }
     PictureBook& pictures() { return pictures_; }
     platform::sdl::TextCache& text() { return text_; }
 
     // Clears the frame to the cabinet's darkest blue, letterbox included.
     void beginFrame();
+    // Puts the frame drawn since beginFrame() on the renderer's output, ready to present.
+    void finishFrame() {
+        if (cached_) cache_.show();
+    }
     // The banner strip where the game put it, and the interstitial while it shows.
     void drawAds(const platform::SimulatedAds& ads);
     // After the frame is complete: lets go of what has not been drawn for a while.
     void endFrame();
     // Drops every texture, to be made again: the renderer lost them.
     void forget() {
+        cache_.forget();
         pictures_.forget();
         text_.forget();
     }
@@ -41,6 +52,8 @@ private:
     PictureBook pictures_;
     platform::sdl::TextCache text_;
     platform::sdl::SdlCanvas canvas_;
+    FrameCache cache_;
+    bool cached_ = false;
 };
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "art/picture_book.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/painter.h"
@@ -45,9 +46,22 @@ void PictureBook::setScale(float scale) {
     clear();
 }
 
+PictureBook::Key PictureBook::keyOf(int picture, int frame, float w, float h) {
+    return {picture, frame, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+}
+
+void PictureBook::touch(int picture, int frame, float w, float h) {
+    if (isSpot(picture)) {
+        touch(kSpotLookPicture, std::clamp(frame, 0, 3), w, h);
+        touch(kSpotNumberPicture, picture - core::spotPicture(1) + 1, w, h);
+        return;
+    }
+    auto found = textures_.find(keyOf(picture, frame, w, h));
+    if (found != textures_.end()) found->second.lastUsed = frame_;
+}
+
 PictureBook::Entry& PictureBook::entry(int picture, int frame, float w, float h) {
-    const Key key{picture, frame, static_cast<int>(std::lround(w)),
-                  static_cast<int>(std::lround(h))};
+    const Key key = keyOf(picture, frame, w, h);
     auto found = textures_.find(key);
     if (found != textures_.end()) {
         found->second.lastUsed = frame_;

@@ -24,6 +24,8 @@ public:
     void draw(int picture, int frame, const SDL_FRect& box) override;
     // Paints ahead of need, so the first frame that shows the picture does not wait for it.
     void prepare(int picture, int frame, float w, float h);
+    // Keeps a picture drawn from a copy elsewhere from being let go as unused.
+    void touch(int picture, int frame, float w, float h);
     // Call once per presented frame.
     void endFrame();
     // Lets go of every texture (after the renderer lost them); they are painted again.
@@ -40,6 +42,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     Entry& entry(int picture, int frame, float w, float h);
+    static Key keyOf(int picture, int frame, float w, float h);
     void clear();
 
     SDL_Renderer* renderer_;

@@ -31,6 +31,7 @@ WindowLoop::WindowLoop(Setup setup)
       step_(platform::kFramesPerSecond),
       pointer_(core::layout::kWidth, core::layout::kHeight),
       lastTick_(SDL_GetPerformanceCounter()) {
+    s_.look.cacheFrames();
     noteAds();
 }
 
@@ -107,6 +108,7 @@ void WindowLoop::present() {
     s_.look.beginFrame();
     s_.game.runFrame(&s_.look.canvas());
     s_.look.drawAds(s_.game.ads());
+    s_.look.finishFrame();
     SDL_RenderPresent(s_.window.renderer());
     s_.look.endFrame();
     ++presented_;
@@ -114,6 +116,7 @@ void WindowLoop::present() {
 }
 
 bool WindowLoop::iterate() {
+    if (s_.eachPass) s_.eachPass();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     if (quit_ || s_.device.quitRequested() || done_) return false;

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::sdl {
@@ -10,8 +11,9 @@ void SdlCanvas::sprite(int picture, int frame, double x, double y, double w, dou
                              static_cast<float>(h)});
 }
 
-void SdlCanvas::text(std::string_view text, double x, double y, Color color, Align align,
-                     FontSize size) {
+template <typename Each>
+void SdlCanvas::forEachLine(std::string_view text, double x, double y, Align align, FontSize size,
+                            Each each) {
     const int style = styleOfSize_[static_cast<std::size_t>(size)];
     const float skip = text_.lineSkip(style);
     float top = static_cast<float>(y);
@@ -24,16 +26,36 @@ void SdlCanvas::text(std::string_view text, double x, double y, Color color, Ali
             if (align == Align::Right) left -= line.width;
             // On whole output pixels, so the glyphs stay as sharp as they were rendered.
             const float scale = text_.scale();
-            const SDL_FRect box{std::round(left * scale) / scale, std::round(top * scale) / scale,
-                                line.width, line.height};
-            SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(line.texture, color.a);
-            SDL_RenderCopyF(renderer_, line.texture, nullptr, &box);
+            each(line, SDL_FRect{std::round(left * scale) / scale, std::round(top * scale) / scale,
+                                 line.width, line.height});
         }
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
         top += skip;
     }
+}
+
+void SdlCanvas::text(std::string_view text, double x, double y, Color color, Align align,
+                     FontSize size) {
+    forEachLine(text, x, y, align, size, [&](const RenderedLine& line, const SDL_FRect& box) {
+        SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(line.texture, color.a);
+        SDL_RenderCopyF(renderer_, line.texture, nullptr, &box);
+    });
+}
+
+SDL_FRect SdlCanvas::textBox(std::string_view text, double x, double y, Align align,
+                             FontSize size) {
+    bool any = false;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    forEachLine(text, x, y, align, size, [&](const RenderedLine&, const SDL_FRect& box) {
+        left = any ? std::min(left, box.x) : box.x;
+        top = any ? std::min(top, box.y) : box.y;
+        right = any ? std::max(right, box.x + box.w) : box.x + box.w;
+        bottom = any ? std::max(bottom, box.y + box.h) : box.y + box.h;
+        any = true;
+    });
+    return SDL_FRect{left, top, right - left, bottom - top};
 }
 
 }  // namespace platform::sdl

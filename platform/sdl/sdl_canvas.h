@@ -21,8 +21,15 @@ public:
     void sprite(int picture, int frame, double x, double y, double w, double h) override;
     void text(std::string_view text, double x, double y, Color color, Align align,
               FontSize size) override;
+    // The box (layout units) that text() would cover; empty for an empty text.
+    SDL_FRect textBox(std::string_view text, double x, double y, Align align, FontSize size);
 
 private:
+    // Calls `each(line, box)` for every non-empty line of the text, at the box it is drawn in.
+    template <typename Each>
+    void forEachLine(std::string_view text, double x, double y, Align align, FontSize size,
+                     Each each);
+
     SDL_Renderer* renderer_;
     PictureSource& pictures_;
     TextCache& text_;
