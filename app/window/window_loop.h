@@ -31,6 +31,7 @@ public:
         JournalWriter* journal = nullptr;        // --record
         std::uint64_t replayUntil = 0;           // --replay: live input waits until then
         std::function<void()> afterFirstFrame;   // work that need not delay the first frame
+        std::function<void()> eachPass;          // at the start of every pass
     };
     explicit WindowLoop(Setup setup);
 

@@ -49,6 +49,7 @@ int runWindow(const Options& options) {
     }
     platform::sdl::SdlDevice device(window->window(), kLayoutWidth);
     platform::sdl::SdlSound sound;  // silent without an audio device
+    art::GameSoundMaker sounds(sound);
 
     GameAppOptions appOptions;
     appOptions.dataFolder = resolveDataFolder(options.dataDir);
@@ -79,8 +80,10 @@ int runWindow(const Options& options) {
         .lastFrame = options.frames,
         .journal = writer ? &*writer : nullptr,
         .replayUntil = journal.events.empty() ? 0 : journal.events.back().frame + 1,
-        // The sounds are made while the first frame is already on screen.
-        .afterFirstFrame = [&sound] { art::loadGameSounds(sound); },
+        // The sounds are made beside the game once the first frame is on screen, and reach
+        // the mixer as they are ready.
+        .afterFirstFrame = [&sounds] { sounds.start(); },
+        .eachPass = [&sounds] { sounds.deliver(); },
     });
     loop.run();
     // --frames is for timing from outside: say how many of the frames were drawn and shown.
