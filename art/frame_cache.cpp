@@ -12,6 +12,7 @@ namespace {
 // box (or of everything) costs less than walking the drawing list for each.
 constexpr std::size_t kMostRegions = 24;
 constexpr double kRedrawAllShare = 0.6;
+constexpr std::size_t kLookAhead = 8;
 
 bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -118,21 +119,35 @@ std::vector<SDL_Rect> FrameCache::changedRegions() const {
         SDL_Rect inside;
         if (SDL_IntersectRect(&r, &screen, &inside)) regions.push_back(inside);
     };
-    // The lists match at their start and their end; what lies between changed. A middle of
-    // the same length is compared draw by draw: a spot that changes its look is one region.
+    // Draws the two frames have in common are paired in order; every other draw, of either
+    // frame, changed. A draw that comes or goes is found by looking a few draws ahead, so
+    // that it does not make everything after it look changed.
     const std::size_t n = recorded_.size();
     const std::size_t m = held_.size();
-    std::size_t head = 0;
-    while (head < n && head < m && recorded_[head].sameAs(held_[head])) ++head;
-    std::size_t tail = 0;
-    while (tail < n - head && tail < m - head &&
-           recorded_[n - 1 - tail].sameAs(held_[m - 1 - tail]))
-        ++tail;
-    const bool pairwise = n == m;
-    for (std::size_t i = head; i < n - tail; ++i)
-        if (!pairwise || !recorded_[i].sameAs(held_[i])) add(recorded_[i].pixels);
-    for (std::size_t i = head; i < m - tail; ++i)
-        if (!pairwise || !recorded_[i].sameAs(held_[i])) add(held_[i].pixels);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < n && j < m) {
+        if (recorded_[i].sameAs(held_[j])) {
+            ++i, ++j;
+            continue;
+        }
+        bool resumed = false;
+        for (std::size_t k = 1; k <= kLookAhead && !resumed; ++k) {
+            if (i + k < n && recorded_[i + k].sameAs(held_[j])) {
+                for (std::size_t skip = 0; skip < k; ++skip) add(recorded_[i++].pixels);
+                resumed = true;  // drawn only now
+            } else if (j + k < m && recorded_[i].sameAs(held_[j + k])) {
+                for (std::size_t skip = 0; skip < k; ++skip) add(held_[j++].pixels);
+                resumed = true;  // drawn only before
+            }
+        }
+        if (!resumed) {
+            add(recorded_[i++].pixels);  // one draw in place of another
+            add(held_[j++].pixels);
+        }
+    }
+    for (; i < n; ++i) add(recorded_[i].pixels);
+    for (; j < m; ++j) add(held_[j].pixels);
 
     // Overlapping regions become one, so no pixel is drawn twice.
     for (bool merged = true; merged;) {

@@ -18,8 +18,10 @@ namespace {
 using core::Picture;
 using core::pictureId;
 
-// An output that is not the layout's size: scaled by a fraction, with a letterbox.
-constexpr int kOutWidth = 1003;
+// An output larger than the layout, letterboxed on all sides. At one output pixel per unit:
+// SDL's software renderer resamples a stretched copy differently when it is clipped, which a
+// GPU's scissor does not, and the window draws through the copy only on a GPU's renderer.
+constexpr int kOutWidth = 1000;
 constexpr int kOutHeight = 700;
 
 struct TextLibrary {
@@ -34,9 +36,11 @@ struct Scene {
     std::string credit = "CREDIT 5000";
     bool banner = true;
     bool crown = false;
+    bool lastNumber = false;
 
     void draw(platform::Canvas& c) const {
         c.sprite(pictureId(Picture::GameBackground), 0, 0, 0, 960, 640);
+        if (lastNumber) c.sprite(pictureId(Picture::Crown), 0, 40, 300, 60, 55);
         for (int k = 1; k <= 16; ++k) {
             const int state = k == 7 ? spot7 : k == 8 ? spot8 : 0;
             c.sprite(core::spotPicture(k), state, 300 + 65 * ((k - 1) % 8),
@@ -54,6 +58,7 @@ class Output {
 public:
     Output() : frame_(kOutWidth, kOutHeight) {
         SDL_RenderSetLogicalSize(frame_.renderer(), 960, 640);
+        SDL_RenderSetIntegerScale(frame_.renderer(), SDL_TRUE);
         float scale = 1;
         SDL_RenderGetScale(frame_.renderer(), &scale, &scale);
         look_.setScale(scale);
@@ -96,6 +101,8 @@ TEST(FrameCache, EndsWithThePictureOfTheLastFrameDrawnDirectly) {
         {"a picture goes away", [](Scene& s) { s.banner = false; }},
         {"a picture that reaches out of its box comes", [](Scene& s) { s.crown = true; }},
         {"a text goes away", [](Scene& s) { s.credit.clear(); }},
+        {"a picture comes early and the last text changes",
+         [](Scene& s) { s.lastNumber = true, s.credit = "CREDIT 4999"; }},
     };
     Output direct;
     for (const Case& c : cases) {
@@ -130,6 +137,13 @@ TEST(FrameCache, DrawsAgainOnlyWhatChanged) {
     cached.show(scene);
     EXPECT_GT(cache.redrawnPixels(), 0);
     EXPECT_LT(cache.redrawnPixels(), whole / 50);  // one spot of the board, not the screen
+
+    // A picture that comes early in the frame does not make all that follows it look changed.
+    scene.lastNumber = true;
+    scene.credit = "CREDIT 4999";
+    cached.show(scene);
+    EXPECT_GT(cache.redrawnPixels(), 0);
+    EXPECT_LT(cache.redrawnPixels(), whole / 10);
 
     // The renderer lost its textures: the whole frame is drawn again, and right.
     cached.look().forget();

@@ -31,7 +31,13 @@ WindowLoop::WindowLoop(Setup setup)
       step_(platform::kFramesPerSecond),
       pointer_(core::layout::kWidth, core::layout::kHeight),
       lastTick_(SDL_GetPerformanceCounter()) {
-    s_.look.cacheFrames();
+    // On a GPU's renderer (llvmpipe included) a frame is a copy of the last one and what
+    // changed. SDL's own software renderer resamples a clipped stretch a hair differently,
+    // so there every frame is drawn whole, as it always looks the same.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(s_.window.renderer(), &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        s_.look.cacheFrames();
     noteAds();
 }
 
