@@ -8,7 +8,7 @@ packages=(
   libsimpleini-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev
   fonts-dejavu-core fonts-lato fonts-bebas-neue
-  xvfb xauth xdotool imagemagick python3
+  xvfb xauth xdotool imagemagick python3 openbox
 )
 
 missing=()

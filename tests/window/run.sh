@@ -3,7 +3,8 @@
 # Play, BetMax, a drag across spots 1 to 10, START; waits for the end of the game, takes a
 # screenshot, presses Escape twice (game screen to lobby, lobby to minimised) and ends the game
 # with SIGTERM. Then it checks the save file, and replays the session's journal (--record)
-# headless: the replay must end in the same state and write the same save file.
+# headless: the replay must end in the same state and write the same save file. Last,
+# fullscreen.sh checks F11 and --fullscreen under a window manager.
 #
 #   tests/window/run.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshot and the files
 set -euo pipefail
@@ -114,5 +115,8 @@ different=$(compare -metric AE -fuzz 10% finished.png headless.png picture-diff.
 
 # The sounds of the game were really played: the clicks, twenty ball tones (five hits).
 python3 "$(dirname "$0")/sound_check.py" sound.raw 5 20 >sounds.txt || fail "sounds.txt"
+
+# Full screen, F11 and the letterbox, under a window manager in a display of their own.
+"$(dirname "$0")/fullscreen.sh" "$build" "$out/fullscreen" || fail "full screen (fullscreen/)"
 
 echo "window test: passed ($(grep -c . journal.txt) journal lines, $frames frames)"
