@@ -1,6 +1,7 @@
 #include "art/sound_synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -9,6 +10,20 @@ namespace art {
 namespace {
 
 constexpr double kTau = 2 * M_PI;
+
+// sin(2 pi x) from a table, x in cycles: the sounds take tens of millions of sines, and the
+// table's error (below 1e-6 with linear steps between entries) is far under a 16-bit step.
+constexpr int kSineSteps = 4096;
+double sineCycle(double x) {
+    static const std::array<double, kSineSteps + 1> table = [] {
+        std::array<double, kSineSteps + 1> t{};
+        for (int i = 0; i <= kSineSteps; ++i) t[i] = std::sin(kTau * i / kSineSteps);
+        return t;
+    }();
+    const double at = (x - std::floor(x)) * kSineSteps;
+    const auto i = std::min(static_cast<std::size_t>(at), std::size_t{kSineSteps - 1});
+    return table[i] + (table[i + 1] - table[i]) * (at - static_cast<double>(i));
+}
 
 // Pitches of the notes used, in hertz.
 constexpr double kE4 = 329.63, kF4 = 349.23, kG4 = 392.00, kGs4 = 415.30, kC5 = 523.25,
@@ -63,18 +78,24 @@ double envelope(double t, double attack, double decay) {
 double bell(double t, double pitch, double decay) {
     static constexpr double kRatios[] = {1.0, 2.0, 3.01, 4.17};
     static constexpr double kLevels[] = {1.0, 0.45, 0.22, 0.10};
+    // Partial k falls with time constant decay / (1 + 0.8 k): its level is the first one's
+    // times `faster` to the k.
+    if (t < 0) return 0;
+    const double faster = std::exp(-0.8 * t / decay);
+    double level = envelope(t, 0.002, decay);
     double out = 0;
-    for (int k = 0; k < 4; ++k)
-        out += kLevels[k] * std::sin(kTau * pitch * kRatios[k] * t) *
-               envelope(t, 0.002, decay / (1 + k * 0.8));
+    for (int k = 0; k < 4; ++k) {
+        out += kLevels[k] * sineCycle(pitch * kRatios[k] * t) * level;
+        level *= faster;
+    }
     return out;
 }
 
 // A brass-like tone: a few harmonics with a slight vibrato, brighter as it swells.
 double brass(double t, double pitch, double length) {
-    const double vibrato = 1 + 0.004 * std::sin(kTau * 5.5 * t);
+    const double vibrato = 1 + 0.004 * sineCycle(5.5 * t);
     double out = 0;
-    for (int h = 1; h <= 6; ++h) out += std::sin(kTau * pitch * h * vibrato * t) / (h * 1.3);
+    for (int h = 1; h <= 6; ++h) out += sineCycle(pitch * h * vibrato * t) / (h * 1.3);
     const double swell = std::min(1.0, t / 0.03);
     const double release = std::clamp((length - t) / 0.06, 0.0, 1.0);
     return out * swell * release * (0.8 + 0.2 * std::exp(-t / 0.1));
@@ -102,8 +123,7 @@ std::vector<float> click(int rate) {
     Track track(rate, 0.05);
     Noise noise;
     track.add(0, 0.05, [](double t) {
-        return (std::sin(kTau * 2400 * t) + 0.35 * std::sin(kTau * 3700 * t)) *
-               envelope(t, 0.0005, 0.008);
+        return (sineCycle(2400 * t) + 0.35 * sineCycle(3700 * t)) * envelope(t, 0.0005, 0.008);
     });
     track.add(0, 0.004, [&](double t) { return 0.4 * noise.next() * (1 - t / 0.004); });
     return track.finish(kSoundPeak * 0.8f);
@@ -119,8 +139,7 @@ std::vector<float> hitTone(int rate) {
 std::vector<float> missTone(int rate) {
     Track track(rate, 0.35);
     track.add(0, 0.35, [](double t) {
-        return (std::sin(kTau * kE4 * t) + 0.18 * std::sin(kTau * 2 * kE4 * t)) *
-               envelope(t, 0.004, 0.09);
+        return (sineCycle(kE4 * t) + 0.18 * sineCycle(2 * kE4 * t)) * envelope(t, 0.004, 0.09);
     });
     return track.finish(kSoundPeak * 0.6f);
 }
@@ -143,7 +162,7 @@ std::vector<float> jackpotFanfare(int rate) {
         track.add(k * 0.13, 0.13, [&, k](double t) { return brass(t, call[k], 0.13); });
     for (double pitch : {kC5, kE5, kG5})
         track.add(0.52, 1.2, [pitch](double t) {
-            return 0.6 * brass(t, pitch, 1.2) * (1 + 0.25 * std::sin(kTau * 7 * t));
+            return 0.6 * brass(t, pitch, 1.2) * (1 + 0.25 * sineCycle(7 * t));
         });
     const double shower[] = {kC6, kE6, kG6, kC7, kE7, kC7, kG6, kE6};
     for (int k = 0; k < 16; ++k) {
@@ -165,9 +184,9 @@ std::vector<float> loseTone(int rate) {
         track.add(k * 0.24, length, [pitch, length](double t) {
             const double bend = 1 - 0.05 * t / length;
             const double phase = pitch * bend * t;
-            const double wah = 0.6 + 0.4 * std::sin(kTau * 6 * t);
+            const double wah = 0.6 + 0.4 * sineCycle(6 * t);
             const double release = std::clamp((length - t) / 0.05, 0.0, 1.0);
-            return (0.7 * triangle(phase) + 0.3 * std::sin(kTau * phase)) * wah * release *
+            return (0.7 * triangle(phase) + 0.3 * sineCycle(phase)) * wah * release *
                    std::min(1.0, t / 0.01);
         });
     }
@@ -196,7 +215,7 @@ std::vector<float> doorCreak(int rate) {
         const double speed = 45 + 40 * std::sin(M_PI * t0 / 0.95);  // pulses per second
         const double level = 0.4 + 0.6 * std::sin(M_PI * t0 / 0.95);
         track.add(t0, 0.03, [level](double t) {
-            return level * (std::sin(kTau * 720 * t) * 0.8 + std::sin(kTau * 1530 * t) * 0.4) *
+            return level * (sineCycle(720 * t) * 0.8 + sineCycle(1530 * t) * 0.4) *
                    envelope(t, 0.0003, 0.006);
         });
         nextPulse += (1 + 0.35 * noise.next()) / speed;
@@ -216,10 +235,10 @@ std::vector<float> doorThud(int rate) {
     double phase = 0;
     track.add(0, 0.55, [&, rate](double t) {
         phase += (45 + 70 * std::exp(-t / 0.05)) / rate;
-        return std::sin(kTau * phase) * envelope(t, 0.001, 0.12);
+        return sineCycle(phase) * envelope(t, 0.001, 0.12);
     });
     track.add(0, 0.12,
-              [](double t) { return 0.5 * std::sin(kTau * 190 * t) * envelope(t, 0.0005, 0.025); });
+              [](double t) { return 0.5 * sineCycle(190 * t) * envelope(t, 0.0005, 0.025); });
     double low = 0;
     track.add(0, 0.15, [&](double t) {
         low += (noise.next() - low) * 0.08;
