@@ -193,7 +193,7 @@ void FrameCache::redraw(const SDL_Rect& region) {
     redrawn_ += static_cast<std::int64_t>(region.w) * region.h;
 }
 
-void FrameCache::show() {
+bool FrameCache::show(bool always) {
     redrawn_ = 0;
     SDL_Rect view;
     int outW = 0;
@@ -215,7 +215,7 @@ void FrameCache::show() {
             SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
             SDL_RenderClear(renderer_);
             for (const Draw& d : recorded_) replay(d);
-            return;
+            return true;
         }
         SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(copy_, SDL_ScaleModeNearest);
@@ -230,6 +230,7 @@ void FrameCache::show() {
         SDL_SetRenderTarget(renderer_, nullptr);
     }
     held_.swap(recorded_);
+    if (regions.empty() && !always) return false;
 
     // The letterbox, if there is one, then the copy over the rest.
     if (view.x != 0 || view.y != 0 || view.w != outW || view.h != outH) {
@@ -239,6 +240,7 @@ void FrameCache::show() {
     PixelScale pixels(renderer_);
     const SDL_Rect whole{0, 0, width_, height_};
     SDL_RenderCopy(renderer_, copy_, nullptr, &whole);
+    return true;
 }
 
 }  // namespace art

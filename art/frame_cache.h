@@ -31,8 +31,9 @@ public:
     void sprite(int picture, int frame, double x, double y, double w, double h) override;
     void text(std::string_view text, double x, double y, platform::Color color,
               platform::Align align, platform::FontSize size) override;
-    // Brings the copy up to the recorded frame and draws it to the renderer's output.
-    void show();
+    // Brings the copy up to the recorded frame and draws it to the renderer's output, unless
+    // it looks as the frame before and `always` is false. True when it drew.
+    bool show(bool always);
     // Lets go of the copy (after the renderer lost its textures); the next frame is drawn anew.
     void forget();
 

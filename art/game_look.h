@@ -31,10 +31,9 @@ public:
 
     // Clears the frame to the cabinet's darkest blue, letterbox included.
     void beginFrame();
-    // Puts the frame drawn since beginFrame() on the renderer's output, ready to present.
-    void finishFrame() {
-        if (cached_) cache_.show();
-    }
+    // Puts the frame drawn since beginFrame() on the renderer's output, ready to present;
+    // false when it looks as the one before and `always` is false: then nothing is drawn.
+    bool finishFrame(bool always) { return cached_ ? cache_.show(always) : true; }
     // The banner strip where the game put it, and the interstitial while it shows.
     void drawAds(const platform::SimulatedAds& ads);
     // After the frame is complete: lets go of what has not been drawn for a while.

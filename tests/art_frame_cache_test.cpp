@@ -64,10 +64,11 @@ public:
         look_.setScale(scale);
     }
     art::GameLook& look() { return look_; }
+    bool shown() const { return shown_; }
     void show(const Scene& scene) {
         look_.beginFrame();
         scene.draw(look_.canvas());
-        look_.finishFrame();
+        shown_ = look_.finishFrame(false);
         look_.endFrame();
     }
     std::vector<Uint8> pixels() const {
@@ -80,6 +81,7 @@ private:
     TextLibrary text_;
     platform::sdl::SoftwareFrame frame_;
     art::GameLook look_{frame_.renderer()};
+    bool shown_ = false;
 };
 
 // The same frame drawn straight to the output, with no copy in between.
@@ -132,9 +134,11 @@ TEST(FrameCache, DrawsAgainOnlyWhatChanged) {
 
     cached.show(scene);
     EXPECT_EQ(cache.redrawnPixels(), 0);
+    EXPECT_FALSE(cached.shown()) << "an unchanged frame needs no presenting";
 
     scene.spot7 = 2;
     cached.show(scene);
+    EXPECT_TRUE(cached.shown());
     EXPECT_GT(cache.redrawnPixels(), 0);
     EXPECT_LT(cache.redrawnPixels(), whole / 50);  // one spot of the board, not the screen
 

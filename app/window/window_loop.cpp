@@ -65,17 +65,17 @@ void WindowLoop::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SHOWN:
                     // Time spent hidden is not owed to the logic.
                     lastTick_ = SDL_GetPerformanceCounter();
-                    dirty_ = true;
+                    dirty_ = mustShow_ = true;
                     break;
                 default:
-                    dirty_ = true;
+                    dirty_ = mustShow_ = true;
                     break;  // exposed, resized, moved: draw again
             }
             return;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             s_.look.forget();
-            dirty_ = true;
+            dirty_ = mustShow_ = true;
             return;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
@@ -105,7 +105,7 @@ void WindowLoop::noteAds() {
     ads_ = now;
 }
 
-void WindowLoop::present() {
+void WindowLoop::present(bool target) {
     const float scale = s_.window.outputScale();
     if (scale != scale_) {
         s_.look.setScale(scale);
@@ -114,11 +114,14 @@ void WindowLoop::present() {
     s_.look.beginFrame();
     s_.game.runFrame(&s_.look.canvas());
     s_.look.drawAds(s_.game.ads());
-    s_.look.finishFrame();
-    SDL_RenderPresent(s_.window.renderer());
+    // A frame that looks like the one on screen is not presented again, unless the window
+    // needs it drawn (exposed, resized) or it is the frame a run ends on.
+    if (s_.look.finishFrame(mustShow_ || target || presented_ == 0)) {
+        SDL_RenderPresent(s_.window.renderer());
+        ++presented_;
+    }
     s_.look.endFrame();
-    ++presented_;
-    dirty_ = false;
+    dirty_ = mustShow_ = false;
 }
 
 bool WindowLoop::iterate() {
@@ -141,7 +144,7 @@ bool WindowLoop::iterate() {
         const bool lastOwed = step_.untilNext() > 0 || target;
         const bool unchanged = unchangedNext();
         if (lastOwed && (dirty_ || !unchanged || target)) {
-            present();
+            present(target);
         } else if (unchanged) {
             scene.skipTo(next);
         } else {

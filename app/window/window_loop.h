@@ -48,7 +48,7 @@ private:
     void send(platform::InputEvent event);
     // True when the coming frame changes nothing on screen.
     bool unchangedNext() const;
-    void present();
+    void present(bool target);
     void noteAds();
     // Milliseconds until a pass can have something to do.
     int waitMillis() const;
@@ -57,7 +57,8 @@ private:
     platform::sdl::FixedStep step_;
     platform::sdl::PointerInput pointer_;
     Uint64 lastTick_ = 0;
-    bool dirty_ = true;  // the screen shows less than the current frame
+    bool dirty_ = true;      // the screen shows less than the current frame
+    bool mustShow_ = false;  // the window needs a frame presented, changed or not
     bool quit_ = false;
     bool done_ = false;
     std::uint64_t presented_ = 0;
