@@ -179,6 +179,12 @@ void FrameCache::replay(const Draw& d) {
         direct_.sprite(d.picture, d.frame, d.x, d.y, d.w, d.h);
 }
 
+void FrameCache::drawWhole() {
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+    SDL_RenderClear(renderer_);
+    for (const Draw& d : recorded_) replay(d);
+}
+
 void FrameCache::redraw(const SDL_Rect& region) {
     {
         PixelScale pixels(renderer_);
@@ -203,6 +209,13 @@ bool FrameCache::show(bool always) {
         SDL_RenderGetViewport(renderer_, &view);
     }
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (!started_) {
+        // The very first frame goes straight to the output, so that start-up does not wait
+        // for the copy to be made; the next frame makes it.
+        started_ = true;
+        drawWhole();
+        return true;
+    }
     const bool fresh = !copy_ || view.w != width_ || view.h != height_;
     if (fresh) {
         forget();
@@ -211,10 +224,7 @@ bool FrameCache::show(bool always) {
         copy_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   width_, height_);
         if (!copy_) {
-            // No target textures here: draw the frame as it is.
-            SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
-            SDL_RenderClear(renderer_);
-            for (const Draw& d : recorded_) replay(d);
+            drawWhole();  // no target textures here
             return true;
         }
         SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);

@@ -56,6 +56,8 @@ private:
     SDL_Rect pixelsOf(const SDL_FRect& box) const;
     std::vector<SDL_Rect> changedRegions() const;
     void redraw(const SDL_Rect& region);
+    // The recorded frame straight to the output, with no copy.
+    void drawWhole();
     void replay(const Draw& d);
 
     SDL_Renderer* renderer_;
@@ -69,6 +71,7 @@ private:
     std::vector<Draw> recorded_;
     std::vector<Draw> held_;  // what the copy shows
     std::int64_t redrawn_ = 0;
+    bool started_ = false;  // a first frame was shown
 };
 
 }  // namespace art

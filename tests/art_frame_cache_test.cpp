@@ -128,7 +128,10 @@ TEST(FrameCache, DrawsAgainOnlyWhatChanged) {
     cached.look().cacheFrames();
     art::FrameCache& cache = static_cast<art::FrameCache&>(cached.look().canvas());
     Scene scene;
-    cached.show(scene);
+    cached.show(scene);  // the first frame goes straight to the output
+    EXPECT_TRUE(cached.shown());
+    EXPECT_EQ(cache.redrawnPixels(), 0);
+    cached.show(scene);  // the next one makes the copy
     const std::int64_t whole = cache.redrawnPixels();
     EXPECT_GE(whole, std::int64_t{kOutWidth} * 600);
 
