@@ -1,8 +1,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/lib/data_folder.h"
 #include "app/lib/game_app.h"
+#include "app/lib/game_app_options.h"
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
 #include "app/lib/state_dump.h"
@@ -38,13 +38,7 @@ int runHeadless(const Options& options) {
 
     platform::RecordingSound sound;
     platform::HeadlessDevice device;
-    GameAppOptions appOptions;
-    appOptions.dataFolder = resolveDataFolder(options.dataDir);
-    // --seed wins over the journal's seed line, so one journal can be tried with other balls.
-    appOptions.seed = options.seed ? options.seed : journal.seed;
-    if (options.traceSaves)
-        appOptions.traceSave = [](const std::string& line) { std::cerr << line << '\n'; };
-    GameApp game(appOptions, sound, device);
+    GameApp game(gameAppOptions(options, journal), sound, device);
     game.start();
     for (const auto& event : journal.events) game.world().scene.queue(event);
 

@@ -2,8 +2,8 @@
 #include <iostream>
 #include <optional>
 
-#include "app/lib/data_folder.h"
 #include "app/lib/game_app.h"
+#include "app/lib/game_app_options.h"
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
 #include "app/lib/state_dump.h"
@@ -51,12 +51,7 @@ int runWindow(const Options& options) {
     platform::sdl::SdlSound sound;  // silent without an audio device
     art::GameSoundMaker sounds(sound);
 
-    GameAppOptions appOptions;
-    appOptions.dataFolder = resolveDataFolder(options.dataDir);
-    appOptions.seed = options.seed ? options.seed : journal.seed;
-    if (options.traceSaves)
-        appOptions.traceSave = [](const std::string& line) { std::cerr << line << '\n'; };
-    GameApp game(appOptions, sound, device);
+    GameApp game(gameAppOptions(options, journal), sound, device);
     art::GameLook look(window->renderer());
     game.start();
     for (const auto& event : journal.events) game.world().scene.queue(event);

@@ -1,0 +1,18 @@
+#include "app/lib/game_app_options.h"
+
+#include <iostream>
+
+#include "app/lib/data_folder.h"
+
+namespace app {
+
+GameAppOptions gameAppOptions(const Options& options, const Journal& journal) {
+    GameAppOptions appOptions;
+    appOptions.dataFolder = resolveDataFolder(options.dataDir);
+    appOptions.seed = options.seed ? options.seed : journal.seed;
+    if (options.traceSaves)
+        appOptions.traceSave = [](const std::string& line) { std::cerr << line << '\n'; };
+    return appOptions;
+}
+
+}  // namespace app

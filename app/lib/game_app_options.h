@@ -1,0 +1,13 @@
+#pragma once
+#include "app/lib/game_app.h"
+#include "app/lib/journal.h"
+#include "app/lib/options.h"
+
+namespace app {
+
+// What the command line and the replayed journal ask of the game, the same for the window
+// and the headless run: the data folder, the seed (--seed wins over the journal's seed line, so
+// one journal can be tried with other balls) and the --trace-saves lines on standard error.
+GameAppOptions gameAppOptions(const Options& options, const Journal& journal);
+
+}  // namespace app
