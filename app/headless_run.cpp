@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 
@@ -6,9 +7,10 @@
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
 #include "app/lib/state_dump.h"
+#include "app/lib/write_problem.h"
 #include "app/window/screenshot.h"
+#include "platform/headless/counting_sound.h"
 #include "platform/headless/headless_device.h"
-#include "platform/headless/recording_sound.h"
 
 namespace app {
 
@@ -36,7 +38,7 @@ int runHeadless(const Options& options) {
         journal = std::move(*read);
     }
 
-    platform::RecordingSound sound;
+    platform::CountingSound sound;  // a run of any length plays in the same memory
     platform::HeadlessDevice device;
     GameApp game(gameAppOptions(options, journal), sound, device);
     game.start();
@@ -50,9 +52,13 @@ int runHeadless(const Options& options) {
     while (game.world().scene.frame() < frames && !device.quitRequested()) {
         const bool last = game.world().scene.frame() + 1 >= frames;
         if (last && options.screenshot) {
+            errno = 0;
             shot = saveScreenshot(game, *options.screenshot);
             if (!shot) {
-                std::cerr << "keno: cannot save the picture " << *options.screenshot << '\n';
+                const int error = errno;
+                std::cerr << "keno: cannot save the picture "
+                          << platform::printable(*options.screenshot)
+                          << whyCannotWrite(*options.screenshot, error) << '\n';
                 exitCode = kNoScreenshot;
             }
         } else {

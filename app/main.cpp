@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include "app/lib/command_line_message.h"
+#include "app/lib/journal.h"
 #include "app/lib/options.h"
 #include "build_config.h"
 
@@ -8,13 +10,23 @@ int main(int argc, char** argv) {
     CLI::App cli{"Keno: a single-player keno machine played with play money."};
     cli.set_version_flag("--version", std::string("keno ") + KENO_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.failure_message(app::commandLineMessage);
     cli.add_option("--data-dir", options.dataDir,
-                   "Folder of savedata.ini (default: $KENO_DATA_DIR, else the user's data folder)");
+                   "Folder of savedata.ini (default: $KENO_DATA_DIR, else the user's data folder)")
+        ->check(app::notEmpty("a folder"));
     cli.add_option("--seed", options.seed, "Seed of the random source (default: the clock)");
     cli.add_option("--replay", options.replay, "Feed a journal of input events")
         ->check(CLI::ExistingFile);
     cli.add_option("--record", options.record, "Write the journal of this session to FILE");
-    cli.add_option("--frames", options.frames, "Run until frame N, then exit");
+    cli.add_option("--frames", options.frames, "Run until frame N, then exit")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return app::frameNumber(text)
+                           ? std::string()
+                           : "give a frame number from 1 to " +
+                                 std::to_string(app::kLastFrameNumber) + ", not " + text;
+            },
+            "N"));
     cli.add_option("--screenshot", options.screenshot,
                    "With --headless: save the last frame as a PNG picture");
     cli.add_flag("--dump-state", options.dumpState,

@@ -13,6 +13,7 @@ namespace {
 constexpr Rgba kAdPaper = hex(0xf4f6fb);
 constexpr Rgba kAdInk = hex(0x1d2433);
 constexpr Rgba kAdBadge = hex(0xffc400);
+constexpr float kOverlayShade = 0.72f;  // how much of the game the ad overlay's shade hides
 
 void adBadge(Painter& p, const Box& b) {
     roundedFill(p, b, 4, kAdBadge);
@@ -24,7 +25,7 @@ void adBadge(Painter& p, const Box& b) {
 void paintAdOverlay(Painter& p) {
     p.fill(
         0, 0, p.width(), p.height(), [](double, double) { return -1.0; },
-        solid(withAlpha(cabinet::kNight, 0.72f)));
+        solid(withAlpha(cabinet::kNight, kOverlayShade)));
     const Box panel{
         layout::kSummaryCentreX - 320, layout::kSummaryTop - 28, 640,
         layout::kAdContinue.y + layout::kAdContinue.h + 24 - (layout::kSummaryTop - 28)};
@@ -52,7 +53,8 @@ void paintSpinner(Painter& p, int frame) {
     }
 }
 
-void paintBanner(Painter& p) {
+// Dimmed, it wears the ad overlay's shade, as the rest of the screen under the overlay does.
+void paintBanner(Painter& p, bool dimmed) {
     const Box b{0, 0, p.width(), p.height()};
     roundedFill(p, b, 3, hex(0x9aa3b5));
     roundedFill(p, b.inset(1), 2, vertical(b.y, kAdPaper, b.bottom(), hex(0xd9dee9)));
@@ -60,6 +62,7 @@ void paintBanner(Painter& p) {
     p.text("Advertisement", Face::Body, 18, 52, 6, TextAlign::Left, kAdInk);
     p.text("A simulated banner: no real ads", Face::Body, 12, 52, 28, TextAlign::Left,
            hex(0x5a6478));
+    if (dimmed) roundedFill(p, b, 3, withAlpha(cabinet::kNight, kOverlayShade));
 }
 
 void paintInterstitial(Painter& p) {

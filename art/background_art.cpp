@@ -1,6 +1,7 @@
 // The two screens' backgrounds: the lobby's marquee and the game cabinet, with every panel,
 // display window and frame at the places of the layout, so the text and buttons drawn over
 // them land in their boxes.
+#include "art/cabinet_backdrop.h"
 #include "art/cabinet_colours.h"
 #include "art/paintings.h"
 #include "core/layout.h"
@@ -9,20 +10,37 @@ namespace art {
 
 namespace layout = core::layout;
 
+void backdrop::glow(Painter& p, Point origin, double glowY, double right) {
+    const double cx = layout::kWidth / 2 - origin.x;
+    const double cy = glowY - origin.y;
+    const double reach = layout::kWidth * 0.75;
+    p.fill(
+        0, 0, right < 0 ? p.width() : right, p.height(), [](double, double) { return -1.0; },
+        radial(cx, cy, reach, hex(0x243a9c), cabinet::kNight));
+    sunburst(p, cx, cy, 28, withAlpha(hex(0x6f8cff), 0.07f), right, reach);
+}
+
+void backdrop::chromeBar(Painter& p, const Box& b) {
+    p.fill(
+        b.x, b.y, b.right(), b.bottom(), [](double, double) { return -1.0; },
+        vertical(b.y, hex(0x3a4060), b.bottom(), hex(0x0d1024)));
+    p.fill(
+        b.x, b.y, b.right(), b.y + 3, [&](double, double y) { return y - (b.y + 3); },
+        gold(b.y, b.y + 3));
+}
+
 namespace {
+
+using backdrop::chromeBar;
 
 Box box(const layout::Rect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
 // Symmetric about the centre line: painted on the left (the costliest fill of a screen) and
-// mirrored. Call it first, on an empty painter.
+// mirrored. Call it first, on an empty painter of the layout's size.
 void cabinetBackdrop(Painter& p, double glowY) {
-    const double half = p.width() / 2;
-    p.fill(
-        0, 0, half, p.height(), [](double, double) { return -1.0; },
-        radial(half, glowY, p.width() * 0.75, hex(0x243a9c), cabinet::kNight));
-    sunburst(p, half, glowY, 28, withAlpha(hex(0x6f8cff), 0.07f), half);
+    backdrop::glow(p, {0, 0}, glowY, p.width() / 2);
     p.mirrorLeftHalf();
 }
 
@@ -56,20 +74,10 @@ void star(Painter& p, double cx, double cy, double r) {
         gold(cy - r, cy + r));
 }
 
-// A strip of chrome with a gold line along its top.
-void chromeBar(Painter& p, const Box& b) {
-    p.fill(
-        b.x, b.y, b.right(), b.bottom(), [](double, double) { return -1.0; },
-        vertical(b.y, hex(0x3a4060), b.bottom(), hex(0x0d1024)));
-    p.fill(
-        b.x, b.y, b.right(), b.y + 3, [&](double, double y) { return y - (b.y + 3); },
-        gold(b.y, b.y + 3));
-}
-
 }  // namespace
 
 void paintLobbyBackground(Painter& p) {
-    cabinetBackdrop(p, 120);
+    cabinetBackdrop(p, backdrop::kLobbyGlowY);
     const Box sign{260, 12, 440, 130};
     marquee(p, sign, "KENO", 112);
     star(p, 210, 78, 26);
@@ -87,13 +95,13 @@ void paintLobbyBackground(Painter& p) {
         [&](double x, double y) { return roundedBox(x, y, play.x, play.y, play.w, play.h, 20); },
         withAlpha(hex(0x3cff8a), 0.16f));
     roundedFill(p, {play.x, play.y, play.w, play.h}, 20, withAlpha(hex(0x3cff8a), 0.16f));
-    chromeBar(p, {0, 528, p.width(), p.height() - 528});
+    chromeBar(p, {0, backdrop::kLobbyFloorY, p.width(), p.height() - backdrop::kLobbyFloorY});
     p.centredText("PLAY MONEY ONLY", Face::Title, 18, p.width() / 2, 600,
                   withAlpha(hex(0x9fb0e8), 0.8f));
 }
 
 void paintGameBackground(Painter& p) {
-    cabinetBackdrop(p, 330);
+    cabinetBackdrop(p, backdrop::kGameGlowY);
 
     // The bonus hint's plaque, where the free-play title stands during the bonus.
     const Box hint{4, 3, 272, 112};
@@ -111,7 +119,7 @@ void paintGameBackground(Painter& p) {
 
     // The shelf under quick pick, erase and speed, and the last-number window.
     roundedFill(p, {3, 313, 278, 56}, 10, withAlpha(cabinet::kBlack, 0.35f));
-    glassDisplay(p, {8, 388, 264, 60}, 10);
+    glassDisplay(p, box(layout::kLastNumberWindow), 10);
 
     // MARKED and HIT.
     for (const layout::Rect& r : {layout::kMarkedBox, layout::kHitBox}) {

@@ -93,16 +93,21 @@ void paintDenomination(Painter& p, int index, bool selected) {
     }};
     const Chip& chip = kChips[static_cast<std::size_t>(std::clamp(index, 0, 6))];
     const Box box{0, 0, p.width(), p.height()};
+    // The selected chip lies in a gold frame, chip and shadow inside the rim; it stands out by
+    // its frame and its brighter face, at the size of the others.
+    constexpr double kFrameInset = 2, kFrameRim = 3;
+    const double r = 28;
     if (selected) {
-        halo(p, box.inset(4), 12, 4, withAlpha(cabinet::kGoldLight, 0.8f));
-        roundedFill(p, box.inset(4), 12, withAlpha(hex(0x2b2410), 0.9f));
-        goldRim(p, box.inset(4), 12, 4);
+        const Box frame = box.inset(kFrameInset);
+        halo(p, frame, 12, kFrameInset, withAlpha(cabinet::kGoldLight, 0.8f));
+        roundedFill(p, frame, 12, withAlpha(hex(0x2b2410), 0.9f));
+        goldRim(p, frame, 12, kFrameRim);
     }
     const double cx = box.centreX(), cy = box.centreY();
-    const double r = selected ? 31 : 28;
     const Rgba face = selected ? chip.colour : shade(chip.colour, -0.18f);
     auto chipDisc = [&](double x, double y) { return disc(x, y, cx, cy, r); };
-    p.glow(cx - r, cy - r, cx + r, cy + r + 3, 4, chipDisc, withAlpha(cabinet::kBlack, 0.6f));
+    const double drop = selected ? 1 : 3, blur = selected ? 2 : 4;
+    p.glow(cx - r, cy - r, cx + r, cy + r + drop, blur, chipDisc, withAlpha(cabinet::kBlack, 0.6f));
     p.fill(cx - r, cy - r, cx + r, cy + r, chipDisc, solid(shade(face, -0.35f)));
     p.fill(
         cx - r, cy - r, cx + r, cy + r,
@@ -127,7 +132,7 @@ void paintDenomination(Painter& p, int index, bool selected) {
         cx - r, cy - r, cx + r, cy + r,
         [&](double x, double y) { return disc(x, y, cx, cy, r * 0.6); },
         radial(cx - 6, cy - 8, r, shade(face, 0.35f), face));
-    p.centredText(chip.label, Face::Title, selected ? 27 : 24, cx, cy + 0.5, chip.ink);
+    p.centredText(chip.label, Face::Title, 24, cx, cy + 0.5, chip.ink);
 }
 
 void paintMusic(Painter& p, bool soundOn) {

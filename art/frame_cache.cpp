@@ -202,13 +202,10 @@ void FrameCache::redraw(const SDL_Rect& region) {
 bool FrameCache::show(bool always) {
     redrawn_ = 0;
     SDL_Rect view;
-    int outW = 0;
-    int outH = 0;
     {
         PixelScale pixels(renderer_);  // the viewport in output pixels
         SDL_RenderGetViewport(renderer_, &view);
     }
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     if (!started_) {
         // The very first frame goes straight to the output, so that start-up does not wait
         // for the copy to be made; the next frame makes it.
@@ -242,11 +239,7 @@ bool FrameCache::show(bool always) {
     held_.swap(recorded_);
     if (regions.empty() && !always) return false;
 
-    // The letterbox, if there is one, then the copy over the rest.
-    if (view.x != 0 || view.y != 0 || view.w != outW || view.h != outH) {
-        SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
-        SDL_RenderClear(renderer_);
-    }
+    // The copy over the layout's box; what is around it is the surround's.
     PixelScale pixels(renderer_);
     const SDL_Rect whole{0, 0, width_, height_};
     SDL_RenderCopy(renderer_, copy_, nullptr, &whole);

@@ -28,7 +28,8 @@ GameLook::GameLook(SDL_Renderer* renderer)
       pictures_(renderer, fonts_),
       text_(renderer, styles()),
       canvas_(renderer, pictures_, text_, {0, 1, 2, 3}),
-      cache_(renderer, canvas_, pictures_, kBackground) {}
+      cache_(renderer, canvas_, pictures_, kBackground),
+      surround_(renderer, fonts_, kBackground) {}
 
 void GameLook::setScale(float scale) {
     pictures_.setScale(scale);
@@ -37,6 +38,7 @@ void GameLook::setScale(float scale) {
 }
 
 void GameLook::beginFrame() {
+    spotter_.begin();
     if (cached_) {
         cache_.begin();
         return;
@@ -45,11 +47,17 @@ void GameLook::beginFrame() {
     SDL_RenderClear(renderer_);
 }
 
-void GameLook::drawAds(const platform::SimulatedAds& ads) {
+bool GameLook::finishFrame(bool always) {
+    if (cached_ && !cache_.show(always)) return false;
+    surround_.draw(spotter_.backdrop());
+    return true;
+}
+
+void GameLook::drawAds(const platform::SimulatedAds& ads, bool overlayUp) {
     using Ads = platform::SimulatedAds;
     if (ads.bannerShown())
-        canvas().sprite(kBannerPicture, 0, ads.bannerX(), ads.bannerY(), Ads::kBannerWidth,
-                        Ads::kBannerHeight);
+        canvas().sprite(kBannerPicture, overlayUp ? kBannerDimmed : 0, ads.bannerX(), ads.bannerY(),
+                        Ads::kBannerWidth, Ads::kBannerHeight);
     if (ads.interstitialShowing())
         canvas().sprite(kInterstitialPicture, 0, 0, 0, core::layout::kWidth, core::layout::kHeight);
 }

@@ -3,17 +3,20 @@
 
 #include <memory>
 
+#include "art/backdrop_spotter.h"
 #include "art/fonts.h"
 #include "art/frame_cache.h"
 #include "art/picture_book.h"
+#include "art/surround.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/simulated_ads.h"
 
 namespace art {
 
-// The game's look on one renderer: its pictures, its four text sizes and the simulated
-// advertisements drawn over the frame. The window and the headless pictures share it.
+// The game's look on one renderer: its pictures, its four text sizes, the simulated
+// advertisements drawn over the frame, and the surround of the screen's backdrop on the output
+// beyond the layout (the renderer's viewport). The window and the headless pictures share it.
 class GameLook {
 public:
     explicit GameLook(SDL_Renderer* renderer);
@@ -22,25 +25,31 @@ public:
     void setScale(float scale);
     // From now on frames are drawn through a copy of the last one, redrawing only what
     // changed (for a window presenting frame after frame).
-    void cacheFrames() { cached_ = true; }
-    platform::Canvas& canvas() {
-        return cached_ ? static_cast<platform::Canvas&>(cache_) : canvas_;
+    void cacheFrames() {
+        cached_ = true;
+        spotter_.passTo(cache_);
     }
+    platform::Canvas& canvas() { return spotter_; }
+    FrameCache& frameCache() { return cache_; }
+    const Surround& surround() const { return surround_; }
     PictureBook& pictures() { return pictures_; }
     platform::sdl::TextCache& text() { return text_; }
 
-    // Clears the frame to the cabinet's darkest blue, letterbox included.
+    // Clears the frame to the cabinet's darkest blue.
     void beginFrame();
-    // Puts the frame drawn since beginFrame() on the renderer's output, ready to present;
-    // false when it looks as the one before and `always` is false: then nothing is drawn.
-    bool finishFrame(bool always) { return cached_ ? cache_.show(always) : true; }
-    // The banner strip where the game put it, and the interstitial while it shows.
-    void drawAds(const platform::SimulatedAds& ads);
+    // Puts the frame drawn since beginFrame() on the renderer's output with its surround,
+    // ready to present; false when it looks as the one before and `always` is false: then
+    // nothing is drawn.
+    bool finishFrame(bool always);
+    // The banner strip where the game put it (dimmed with the rest of the screen while the
+    // ad overlay is up), and the interstitial while it shows.
+    void drawAds(const platform::SimulatedAds& ads, bool overlayUp);
     // After the frame is complete: lets go of what has not been drawn for a while.
     void endFrame();
     // Drops every texture, to be made again: the renderer lost them.
     void forget() {
         cache_.forget();
+        surround_.forget();
         pictures_.forget();
         text_.forget();
     }
@@ -52,6 +61,8 @@ private:
     platform::sdl::TextCache text_;
     platform::sdl::SdlCanvas canvas_;
     FrameCache cache_;
+    Surround surround_;
+    BackdropSpotter spotter_{canvas_};
     bool cached_ = false;
 };
 

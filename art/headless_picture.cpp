@@ -28,8 +28,8 @@ void HeadlessPicture::begin() {
     look_.beginFrame();
 }
 
-void HeadlessPicture::finish(const platform::SimulatedAds& ads) {
-    look_.drawAds(ads);
+void HeadlessPicture::finish(const platform::SimulatedAds& ads, bool overlayUp) {
+    look_.drawAds(ads, overlayUp);
     look_.endFrame();
 }
 

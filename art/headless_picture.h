@@ -21,8 +21,9 @@ public:
     // Clears the picture; then the frame draws on canvas().
     void begin();
     platform::Canvas& canvas() { return look_.canvas(); }
-    // The simulated advertisements over the finished frame.
-    void finish(const platform::SimulatedAds& ads);
+    // The simulated advertisements over the finished frame (the banner dimmed while the ad
+    // overlay is up).
+    void finish(const platform::SimulatedAds& ads, bool overlayUp);
     bool savePng(const std::string& path) const { return frame_.savePng(path); }
     SDL_Surface* surface() const { return frame_.surface(); }
 

@@ -117,20 +117,46 @@ void buttonLabel(Painter& p, std::string_view text, double size, double cx, doub
                    withAlpha(hex(0x1a0e00), 0.85f), 1.3);
 }
 
-void sunburst(Painter& p, double cx, double cy, int rays, Rgba colour, double right) {
+namespace {
+// atan2 to within 4e-8 of a radian (Abramowitz and Stegun 4.4.49 on [0, 1], then the octant):
+// a ray's edge moves by less than 1e-4 of a pixel, at a fraction of the library's cost.
+double angleOf(double dy, double dx) {
+    const double ax = std::abs(dx);
+    const double ay = std::abs(dy);
+    const double big = std::max(ax, ay);
+    if (big == 0) return 0;
+    const double z = std::min(ax, ay) / big;
+    const double z2 = z * z;
+    double a = -0.0040540580;
+    for (const double k : {0.0218612288, -0.0559098861, 0.0964200441, -0.1390853351, 0.1994653599,
+                           -0.3332985605, 0.9999993329})
+        a = a * z2 + k;
+    a *= z;
+    if (ay > ax) a = M_PI / 2 - a;
+    if (dx < 0) a = M_PI - a;
+    return dy < 0 ? -a : a;
+}
+}  // namespace
+
+void sunburst(Painter& p, double cx, double cy, int rays, Rgba colour, double right, double reach) {
+    if (reach < 0) reach = p.width() * 0.75;
+    const double turnsPerRadian = rays / (2 * M_PI);
+    const double radiansPerTurn = 2 * M_PI / rays;
+    const double perReach = 1 / reach;
+    double r = 0;  // the distance of the pixel last measured, which paint is then asked for
     p.fill(
         0, 0, right < 0 ? p.width() : right, p.height(),
         [&](double x, double y) {
-            const double a = std::atan2(y - cy, x - cx);
-            const double turns = a / (2 * M_PI) * rays + 100.0;  // always positive
-            const double phase = turns - std::floor(turns);
+            r = distanceTo(x - cx, y - cy);
+            // Beyond its reach a ray has faded to nothing.
+            if (r >= reach) return 1.0;
+            const double turns = angleOf(y - cy, x - cx) * turnsPerRadian + 100.0;  // positive
+            const double phase = turns - static_cast<double>(static_cast<long long>(turns));
             // Distance to the ray's edge, in units at this radius.
-            const double r = distanceTo(x - cx, y - cy);
-            return (std::abs(phase - 0.5) - 0.25) * (2 * M_PI * r / rays);
+            return (std::abs(phase - 0.5) - 0.25) * (radiansPerTurn * r);
         },
-        [&](double x, double y) {
-            const double r = distanceTo(x - cx, y - cy);
-            const double fade = std::clamp(1 - r / (p.width() * 0.75), 0.0, 1.0);
+        [&](double, double) {
+            const double fade = std::clamp(1 - r * perReach, 0.0, 1.0);
             return withAlpha(colour, colour.a * static_cast<float>(fade));
         });
 }

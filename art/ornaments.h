@@ -57,8 +57,10 @@ void buttonPlate(Painter& p, const Box& b, Rgba colour, bool enabled, double rad
 void buttonLabel(Painter& p, std::string_view text, double size, double cx, double cy,
                  bool enabled);
 
-// Rays of light fanning out from (cx, cy), for the casino's glamour.
+// Rays of light fanning out from (cx, cy), for the casino's glamour, fading out `reach` units
+// from it (three quarters of the picture's width when `reach` is below 0).
 // Only the part left of `right` is painted (all of it when `right` is below 0).
-void sunburst(Painter& p, double cx, double cy, int rays, Rgba colour, double right = -1);
+void sunburst(Painter& p, double cx, double cy, int rays, Rgba colour, double right = -1,
+              double reach = -1);
 
 }  // namespace art

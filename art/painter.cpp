@@ -13,36 +13,6 @@ Painter::Painter(double width, double height, double scale, FontShelf& fonts)
       fonts_(fonts),
       pixels_(static_cast<std::size_t>(pw_) * static_cast<std::size_t>(ph_), 0) {}
 
-// "Over" with straight alpha.
-void Painter::blend(int px, int py, Rgba c) {
-    if (c.a <= 0) return;
-    std::uint32_t& p = pixels_[index(px, py)];
-    auto byte = [](float v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    if (c.a >= 1) {  // covers what was there
-        p = 0xFF000000u | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
-        return;
-    }
-    const float dr = static_cast<float>((p >> 16) & 0xFF) / 255.0f;
-    const float dg = static_cast<float>((p >> 8) & 0xFF) / 255.0f;
-    const float db = static_cast<float>(p & 0xFF) / 255.0f;
-    const float sa = c.a;
-    if ((p >> 24) == 0xFF) {  // over an opaque pixel, the usual case: no division
-        const float keep = 1 - sa;
-        p = 0xFF000000u | (byte(c.r * sa + dr * keep) << 16) | (byte(c.g * sa + dg * keep) << 8) |
-            byte(c.b * sa + db * keep);
-        return;
-    }
-    const float da = static_cast<float>((p >> 24) & 0xFF) / 255.0f;
-    const float oa = sa + da * (1 - sa);
-    if (oa <= 0) return;
-    const float keep = da * (1 - sa);
-    auto channel = [&](float s, float d) { return byte((s * sa + d * keep) / oa); };
-    p = (static_cast<std::uint32_t>(oa * 255.0f + 0.5f) << 24) | (channel(c.r, dr) << 16) |
-        (channel(c.g, dg) << 8) | channel(c.b, db);
-}
-
 Painter::Mask Painter::render(std::string_view text, Face face, double size) {
     Mask mask;
     TTF_Font* f = font(face, size);

@@ -151,6 +151,7 @@ private:
         return static_cast<std::size_t>(py) * static_cast<std::size_t>(pw_) +
                static_cast<std::size_t>(px);
     }
+    // Inline: every fill calls it for each pixel.
     void blend(int px, int py, Rgba c);
 
     double w_, h_, scale_;
@@ -218,6 +219,36 @@ inline auto gold(double y0, double y1) {
         if (t < 0.7) return mix(mid, deep, static_cast<float>((t - 0.35) / 0.35));
         return mix(deep, hex(0xd39a2a), static_cast<float>((t - 0.7) / 0.3));
     };
+}
+
+// "Over" with straight alpha.
+inline void Painter::blend(int px, int py, Rgba c) {
+    if (c.a <= 0) return;
+    std::uint32_t& p = pixels_[index(px, py)];
+    auto byte = [](float v) {
+        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    if (c.a >= 1) {  // covers what was there
+        p = 0xFF000000u | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+        return;
+    }
+    const float dr = static_cast<float>((p >> 16) & 0xFF) / 255.0f;
+    const float dg = static_cast<float>((p >> 8) & 0xFF) / 255.0f;
+    const float db = static_cast<float>(p & 0xFF) / 255.0f;
+    const float sa = c.a;
+    if ((p >> 24) == 0xFF) {  // over an opaque pixel, the usual case: no division
+        const float keep = 1 - sa;
+        p = 0xFF000000u | (byte(c.r * sa + dr * keep) << 16) | (byte(c.g * sa + dg * keep) << 8) |
+            byte(c.b * sa + db * keep);
+        return;
+    }
+    const float da = static_cast<float>((p >> 24) & 0xFF) / 255.0f;
+    const float oa = sa + da * (1 - sa);
+    if (oa <= 0) return;
+    const float keep = da * (1 - sa);
+    auto channel = [&](float s, float d) { return byte((s * sa + d * keep) / oa); };
+    p = (static_cast<std::uint32_t>(oa * 255.0f + 0.5f) << 24) | (channel(c.r, dr) << 16) |
+        (channel(c.g, dg) << 8) | channel(c.b, db);
 }
 
 }  // namespace art

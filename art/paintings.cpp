@@ -18,7 +18,7 @@ bool paintPicture(Painter& p, int picture, int frame) {
             paintSpotNumber(p, frame);
             return true;
         case kBannerPicture:
-            paintBanner(p);
+            paintBanner(p, frame == kBannerDimmed);
             return true;
         case kInterstitialPicture:
             paintInterstitial(p);
@@ -26,6 +26,7 @@ bool paintPicture(Painter& p, int picture, int frame) {
         default:
             break;
     }
+    if (paintEffect(p, picture, frame)) return true;
     if (picture >= core::pictureId(Picture::De25) && picture <= core::pictureId(Picture::De2500)) {
         paintDenomination(p, picture - core::pictureId(Picture::De25), frame == 1);
         return true;
@@ -92,6 +93,26 @@ bool paintPicture(Painter& p, int picture, int frame) {
             return true;
         case Picture::ExitApp:
             paintExit(p);
+            return true;
+        case Picture::PanelBar:
+            paintPanelBar(p, frame);
+            return true;
+        case Picture::PanelShade:
+            paintPanelShade(p);
+            return true;
+        case Picture::PanelCard:
+            paintPanelCard(p);
+            return true;
+        case Picture::PanelButton:
+            paintPanelButton(p, frame);
+            return true;
+        case Picture::PanelOpenRecall:
+        case Picture::PanelOpenHelp:
+        case Picture::PanelOpenStats:
+            paintPanelOpen(p, static_cast<Picture>(picture), frame == 1);
+            return true;
+        case Picture::FxFocusRing:
+            paintFocusRing(p);
             return true;
         default:
             return false;

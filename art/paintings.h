@@ -10,7 +10,8 @@ namespace art {
 
 // Pictures of the window's own, beside the game's list: the simulated advertisements and the
 // two layers a spot is made of (its look and its number, drawn over each other).
-inline constexpr int kBannerPicture = 1000;
+inline constexpr int kBannerPicture = 1000;  // frame 0, or kBannerDimmed under the ad overlay
+inline constexpr int kBannerDimmed = 1;
 inline constexpr int kInterstitialPicture = 1001;
 inline constexpr int kSpotLookPicture = 1002;    // frame: the spot state
 inline constexpr int kSpotNumberPicture = 1003;  // frame: the number, 1 to 80
@@ -20,7 +21,9 @@ struct Bleed {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 Bleed bleed(int picture);
-inline constexpr double kCrownRise = 12;  // the crown stands this far above its cell
+// The crown stands this far above its cell: no further than the gap between two rows of the
+// board, so it never covers the spot above.
+inline constexpr double kCrownRise = 4;
 
 // Paints `picture` in frame `frame`; false for an id it does not know.
 bool paintPicture(Painter& p, int picture, int frame);
@@ -46,6 +49,11 @@ void paintContinue(Painter& p);
 void paintLobbyBackground(Painter& p);
 void paintGameBackground(Painter& p);
 
+// surround_art.cpp: a screen's backdrop beyond the layout's edges, on a painter whose top-left
+// corner stands at `origin` of the layout; false for a picture that has none.
+bool hasSurround(int picture);
+bool paintSurround(Painter& p, int picture, Point origin);
+
 // curtain_art.cpp
 enum class CurtainKind { BonusStart, Lose, Win };
 void paintDoor(Painter& p, CurtainKind kind, bool left);
@@ -53,10 +61,24 @@ void paintDoor(Painter& p, CurtainKind kind, bool left);
 // bonus_title_art.cpp
 void paintBonusTitle(Painter& p, int frame);
 
+// fx_art.cpp: the cosmetic layer's pictures; false for another id.
+bool paintEffect(Painter& p, int picture, int frame);
+
+// panel_art.cpp
+void paintPanelShade(Painter& p);
+void paintPanelCard(Painter& p);
+void paintPanelButton(Painter& p, int frame);
+void paintPanelOpen(Painter& p, core::Picture picture, bool lit);
+
 // ad_art.cpp
 void paintAdOverlay(Painter& p);
 void paintSpinner(Painter& p, int frame);
-void paintBanner(Painter& p);
+void paintBanner(Painter& p, bool dimmed);
 void paintInterstitial(Painter& p);
+
+// panel_bar_art.cpp
+void paintPanelBar(Painter& p, int frame);
+// focus_art.cpp
+void paintFocusRing(Painter& p);
 
 }  // namespace art

@@ -49,18 +49,30 @@ const std::vector<PictureShape>& allPictures() {
             shape(Picture::AdContinue, layout::kAdContinue, 1, "AdContinue"),
             shape(Picture::AdSpinner, spinner, core::kSpinnerFrames, "AdSpinner"),
             {kBannerPicture, platform::SimulatedAds::kBannerWidth,
-             platform::SimulatedAds::kBannerHeight, 1, "Banner"},
+             platform::SimulatedAds::kBannerHeight, 2, "Banner"},
             {kInterstitialPicture, layout::kWidth, layout::kHeight, 1, "Interstitial"},
             shape(Picture::LobbyBackground, screen, 1, "LobbyBackground"),
             shape(Picture::Play, layout::kPlay, 1, "Play"),
             shape(Picture::ExitApp, layout::kExitApp, 1, "ExitApp"),
             shape(Picture::Music, layout::kMusic, 2, "Music"),
+            {core::pictureId(Picture::PanelBar), 16, 16, core::kPanelBarFrames, "PanelBar"},
         };
         out.insert(out.end(), std::begin(rest), std::end(rest));
         for (int i = 0; i < 7; ++i) {
             const layout::Rect r = layout::denomButton(i);
             out.push_back({core::pictureId(Picture::De25) + i, r.w, r.h, 2, "Denomination"});
         }
+        const layout::Rect card = layout::panelCard(true);
+        const layout::Rect open = layout::panelOpenButton(true, 0);
+        const PictureShape panels[] = {
+            shape(Picture::PanelShade, screen, 1, "PanelShade"),
+            shape(Picture::PanelCard, card, 1, "PanelCard"),
+            shape(Picture::PanelButton, layout::kPanelButton, 3, "PanelButton"),
+            shape(Picture::PanelOpenRecall, open, 2, "PanelOpenRecall"),
+            shape(Picture::PanelOpenHelp, open, 2, "PanelOpenHelp"),
+            shape(Picture::PanelOpenStats, open, 2, "PanelOpenStats"),
+        };
+        out.insert(out.end(), std::begin(panels), std::end(panels));
         return out;
     }();
     return list;

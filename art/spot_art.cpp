@@ -100,39 +100,40 @@ void paintSpotNumber(Painter& p, int number) {
                   cabinet::kWhite);
 }
 
-// A gold frame round the cell and a crown on its top edge.
+// A gold frame round the cell and a crown on its top edge: low and wide, most of it over the
+// cell's top rim, where a spot's number and ball leave room.
 void paintCrown(Painter& p) {
     const Box cell{0, kCrownRise, p.width(), p.height() - kCrownRise};
-    halo(p, cell, kCellRadius, 5, withAlpha(cabinet::kGoldLight, 0.55f));
+    halo(p, cell, kCellRadius, kCrownRise, withAlpha(cabinet::kGoldLight, 0.55f));
     goldRim(p, cell, kCellRadius, 3.5);
 
     const double cx = cell.centreX();
-    const double base = kCrownRise + 7;  // bottom of the crown's band
     const double top = 0.5;
-    const std::vector<Point> crown{{cx - 15, base}, {cx - 17, top + 5}, {cx - 8, top + 10},
-                                   {cx, top},       {cx + 8, top + 10}, {cx + 17, top + 5},
-                                   {cx + 15, base}};
+    const double base = kCrownRise + 7;  // bottom of the crown's band, inside the cell
+    const std::vector<Point> crown{{cx - 13, base}, {cx - 15, top + 3}, {cx - 7, top + 7},
+                                   {cx, top},       {cx + 7, top + 7},  {cx + 15, top + 3},
+                                   {cx + 13, base}};
     p.glow(
-        cx - 17, top, cx + 17, base, 2.5, [&](double x, double y) { return polygon(x, y, crown); },
+        cx - 15, top, cx + 15, base, 2, [&](double x, double y) { return polygon(x, y, crown); },
         withAlpha(cabinet::kBlack, 0.8f));
     p.fill(
-        cx - 18, top, cx + 18, base + 1, [&](double x, double y) { return polygon(x, y, crown); },
+        cx - 16, top, cx + 16, base + 1, [&](double x, double y) { return polygon(x, y, crown); },
         gold(top, base));
     // The band and its jewels.
     p.fill(
-        cx - 16, base - 4, cx + 16, base + 1,
-        [&](double x, double y) { return roundedBox(x, y, cx - 15.5, base - 4, 31, 4.5, 1.5); },
-        gold(base - 4, base + 1));
-    for (double jx : {-8.0, 0.0, 8.0})
+        cx - 14, base - 3.5, cx + 14, base + 1,
+        [&](double x, double y) { return roundedBox(x, y, cx - 13.5, base - 3.5, 27, 4, 1.5); },
+        gold(base - 3.5, base + 1));
+    for (double jx : {-7.0, 0.0, 7.0})
         p.fill(
-            cx + jx - 2, base - 4, cx + jx + 2, base,
-            [&](double x, double y) { return disc(x, y, cx + jx, base - 1.8, 1.6); },
+            cx + jx - 2, base - 3.5, cx + jx + 2, base,
+            [&](double x, double y) { return disc(x, y, cx + jx, base - 1.6, 1.4); },
             solid(jx == 0 ? hex(0xd0142c) : hex(0x2a7bff)));
-    for (double tx : {-17.0, 0.0, 17.0}) {
-        const double ty = tx == 0 ? top + 1.5 : top + 5.5;
+    for (double tx : {-15.0, 0.0, 15.0}) {
+        const double ty = tx == 0 ? top + 1.5 : top + 3.5;
         p.fill(
             cx + tx - 3, ty - 3, cx + tx + 3, ty + 3,
-            [&](double x, double y) { return disc(x, y, cx + tx, ty, 2.2); },
+            [&](double x, double y) { return disc(x, y, cx + tx, ty, 1.9); },
             radial(cx + tx - 1, ty - 1, 3, cabinet::kWhite, cabinet::kGold));
     }
 }

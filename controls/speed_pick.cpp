@@ -8,8 +8,9 @@ namespace controls {
 namespace {
 constexpr int kSettings = 3;
 
+// Only the three settings themselves: a stored 2.5 is no setting.
 bool inRange(double speedpick) {
-    return speedpick >= 1 && speedpick <= kSettings;
+    return speedpick == 1 || speedpick == 2 || speedpick == kSettings;
 }
 }  // namespace
 

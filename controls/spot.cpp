@@ -16,19 +16,28 @@ void clearSwipeLatches(GameState& s) {
 
 void Normal::onCreate() {
     setUp(core::spotPicture(k_), kSpotLooks, core::layout::spot(k_));
+    // The 80 spots are created one after another and nothing steps between them, so the first
+    // can show the state of all in its step, as each would in its own.
+    if (k_ != 1) leaveStepPhase();
 }
 
 void Normal::onStep() {
-    frame = world_.s.n[k_];
+    const GameState& s = world_.s;
+    world_.scene.each<Normal>([&](Normal& spot) { spot.frame = s.n[spot.k_]; });
 }
 
 void Normal::onHeld() {
     GameState& s = world_.s;
     if (s.bet == 0) return;
     if (s.gameover == 1) return;
-    // A quick pick still filling the board counts as play in progress.
-    if (s.ispicking == 1 || quickPickRunning(world_)) return;
+    if (s.ispicking == 1) return;
     if (s.swipe[k_] == 1) return;
+    // A quick pick still filling the board counts as play in progress. The refusal lasts the
+    // whole touch, so a finger resting here does not toggle the spot once the pick is done.
+    if (quickPickRunning(world_)) {
+        s.swipe[k_] = 1;
+        return;
+    }
 
     s.swipe[k_] = 1;
     world_.play(core::SoundId::MenuSelect);  // also when a full board leaves the spot as it is

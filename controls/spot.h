@@ -4,7 +4,7 @@
 namespace controls {
 
 // Spot K of the board (Normal1 to Normal80): shows the state of n[K] and toggles it under a
-// held pointer, once per touch.
+// held pointer, once per touch. Spot 1 sets the shown state of every spot in its step.
 class Normal final : public Control {
 public:
     Normal(core::World& world, int k) : Control(world), k_(k) {}

@@ -30,8 +30,10 @@ constexpr Rect spot(int k) {
     return {kSpotLeft + kSpotPitch * c, kSpotRowY[static_cast<std::size_t>(r)], kSpotWidth,
             kSpotHeight};
 }
-// The first last-number marker, beside the "LAST NUMBER" label.
+// The first last-number marker, beside the "LAST NUMBER" label, in the last-number window
+// (where the free-play counters stand during the bonus).
 inline constexpr Rect kLastNumberCrown{64, 395, kSpotWidth, kSpotHeight};
+inline constexpr Rect kLastNumberWindow{8, 388, 264, 60};
 inline constexpr double kLastNumberLabelX = 130;  // left edge of "LAST" / "NUMBER"
 inline constexpr double kLastNumberLabelY = 396;
 
@@ -102,5 +104,34 @@ constexpr Rect denomButton(int index) {  // 0 to 6, left to right
 inline constexpr Rect kPlay{370, 420, 220, 96};
 inline constexpr Rect kMusic{40, 540, 96, 72};
 inline constexpr Rect kExitApp{824, 540, 96, 72};
+
+// ---- Panels: extra screens over either screen ----
+
+// The opening buttons, HELP, RECALL and STATS side by side: in the lobby's bottom bar between
+// the sound and exit buttons, and on the game screen in the free strip right of the banner.
+inline constexpr double kPanelOpenWidth = 120;
+inline constexpr double kPanelOpenHeight = 44;
+inline constexpr double kPanelOpenGap = 12;
+inline constexpr double kLobbyPanelOpenLeft =
+    kWidth / 2 - (3 * kPanelOpenWidth + 2 * kPanelOpenGap) / 2;
+inline constexpr double kLobbyPanelOpenY = 544;
+inline constexpr double kGamePanelOpenWidth = 96;
+inline constexpr double kGamePanelOpenGap = 8;
+inline constexpr double kGamePanelOpenLeft = 652;
+inline constexpr double kGamePanelOpenY = 4;
+constexpr Rect panelOpenButton(bool lobby, int index) {  // 0 to 2, left to right
+    return lobby ? Rect{kLobbyPanelOpenLeft + index * (kPanelOpenWidth + kPanelOpenGap),
+                        kLobbyPanelOpenY, kPanelOpenWidth, kPanelOpenHeight}
+                 : Rect{kGamePanelOpenLeft + index * (kGamePanelOpenWidth + kGamePanelOpenGap),
+                        kGamePanelOpenY, kGamePanelOpenWidth, kPanelOpenHeight};
+}
+// The card of an open panel, clear of the opening buttons (which stay over it): a press
+// outside the card closes the panel.
+inline constexpr double kPanelCardWidth = 880;
+inline constexpr double kPanelCardHeight = 516;
+constexpr Rect panelCard(bool lobby) {
+    return {(kWidth - kPanelCardWidth) / 2, lobby ? 16.0 : 60.0, kPanelCardWidth, kPanelCardHeight};
+}
+inline constexpr Rect kPanelButton{0, 0, 112, 44};  // the size of a panel's own controls
 
 }  // namespace core::layout

@@ -37,12 +37,36 @@ enum class Picture : int {
     De500,
     De1000,
     De2500,
+    // The extra screens over the lobby and the game screen, and the buttons that open them.
+    PanelShade,       // over the whole screen: what is under a panel, dimmed
+    PanelCard,        // the panel's own framed card
+    PanelButton,      // a blank plate for a panel's controls: 0 normal, 1 lit, 2 disabled
+    PanelOpenRecall,  // the opening buttons, labelled: 0 normal, 1 lit (its panel open)
+    PanelOpenHelp,
+    PanelOpenStats,
+    // The statistics chart's plain bars: 0 games counted, 1 games expected, 2 a grid line.
+    PanelBar = 60,
     Spot1 = 100,  // Spot1 + (K - 1) is spot K; frames are the spot states 0 to 3
     Spot80 = 179,
+    // The cosmetic layer's pictures (fx/), drawn over the game's own.
+    FxSpotFlash = 200,  // 0 a hit's burst, 1 its afterglow, 2 the ring of a drawn number
+    FxBall,             // the ball in the board's band: 0 drawn, 1 hit
+    FxBulbRing,         // a sign's ring of bulbs lit (fx/bulb_ring.h), at the ring's size
+    FxGlow,             // a pulse round a box, 0 faint to 3 bright; drawn at the box's size
+    FxPressed,          // the shade over a held button, at the button's size
+    FxSparkle,          // a twinkle: 0 small to 3 full
+    FxWinPlate,         // the win over the board: 0 small, 1 big, 2 a top pay
+    FxSignPlate,        // the sign's glass, hiding its word while the sign shows a win
+    FxCoin,             // a spinning coin, one frame per turn
+    // The keyboard's focus on the board, drawn kFocusRingReach beyond the spot on every side.
+    FxFocusRing = 220,
 };
 
 inline constexpr int kBonusTextFrames = 24;
 inline constexpr int kSpinnerFrames = 12;
+inline constexpr int kFxCoinFrames = 6;
+inline constexpr int kPanelBarFrames = 3;
+inline constexpr double kFocusRingReach = 6;
 
 constexpr int pictureId(Picture p) {
     return static_cast<int>(p);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/history.h"
 #include "core/sounds.h"
 #include "platform/ad_service.h"
 #include "platform/device.h"
@@ -12,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/settings_store.h"
 #include "platform/sound.h"
+#include "platform/text_files.h"
 
 namespace core {
 
@@ -19,6 +21,7 @@ struct Config {
     std::string bannerUnit;
     std::string interstitialUnit;
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
+    bool cosmetic = true;  // the cosmetic layer (fx/); a run that never draws goes without it
 };
 
 // Everything the logic works on: the record, the current screen and the services.
@@ -44,6 +47,12 @@ struct World {
     Config config;
     bool applicationStarted = false;
     std::uint64_t seedUsed = 0;  // the seed the random source was given at start
+
+    // The recall of the last games, beside the record and never read by a rule; kept in a
+    // file when the program gives it a place (core/history_recorder.h).
+    GameHistory history;
+    platform::TextFiles* historyFiles = nullptr;
+    bool historyWritable = true;  // false when a damaged file could not be set aside
 
     // The owners of timed steps that other objects schedule; set by the owners themselves.
     platform::Object* startRoll = nullptr;

@@ -1,6 +1,7 @@
 #include "game/bonus.h"
 
 #include "core/denominations.h"
+#include "core/history_recorder.h"
 #include "core/save_file.h"
 #include "core/steps.h"
 #include "game/crown.h"
@@ -70,6 +71,7 @@ void settleBonusPlay(core::World& world, platform::Object& owner) {
         world.play(core::SoundId::Lose);
     }
     s.spins += 1;
+    core::recordFreePlay(world);
     owner.schedule(core::EndBonusPlay, kShowResultFrames);
 }
 

@@ -75,7 +75,7 @@ public:
     }
 
     void onTouch(platform::Object& other) override {
-        auto* right = dynamic_cast<RightDoor*>(&other);
+        auto* right = platform::exactly<RightDoor>(other);
         if (!right || right->curtain() != curtain_) return;
         // Meeting: both stop and snap to their resting places, where they no longer overlap.
         hspeed = 0;

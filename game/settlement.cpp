@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/denominations.h"
+#include "core/history_recorder.h"
 #include "core/layout.h"
 #include "core/save_file.h"
 #include "core/steps.h"
@@ -77,6 +78,7 @@ void settleGame(core::World& world, platform::Object& owner) {
         settleWon(world, spots, hits);
         const int last = static_cast<int>(s.last);
         if (last >= 1 && last <= core::kSpots && s.spot(last) == core::SpotHit) {
+            core::recordSettledGame(world, true);
             createCurtain(world, Curtain::BonusStart);
             if (spots == 10) world.play(core::SoundId::Bonus);
             world.play(core::SoundId::DoorCreak);
@@ -85,6 +87,7 @@ void settleGame(core::World& world, platform::Object& owner) {
     } else {
         settleLost(world, spots, hits);
     }
+    core::recordSettledGame(world, false);
     if (s.paid > 0) {
         finishGame(world);
         // Only here: a win that starts the free plays counts in the session summary through

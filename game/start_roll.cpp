@@ -4,6 +4,7 @@
 
 #include "ads/ad_overlay.h"
 #include "core/denominations.h"
+#include "core/history_recorder.h"
 #include "core/layout.h"
 #include "core/pictures.h"
 #include "core/save_file.h"
@@ -52,6 +53,7 @@ void finishGame(core::World& world) {
     s.runthru = 0;
     core::recomputeCredits(s);
     s.z = {};
+    core::recordGameFinished(world);
 }
 
 void StartRoll::onCreate() {

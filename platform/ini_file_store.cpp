@@ -1,18 +1,13 @@
 #include "platform/ini_file_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
-#include <system_error>
+
+#include "platform/data_folder_files.h"
+#include "platform/printable.h"
 
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
@@ -89,110 +84,101 @@ void IniFileStore::open(const std::string& fileName) {
     dirty_ = false;
     frozen_ = false;
     doc_ = std::make_unique<Document>();
+    // The lock comes before the read: what this game writes must build on what it read.
+    if (!lock_) lock_ = DataFolderLock::take(folder_);
+    if (lock_->heldElsewhere()) problem(lock_->why() + ": this game is not saved");
     load();
+}
+
+namespace {
+bool onlySpaces(const std::string& bytes) {
+    return bytes.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+}  // namespace
+
+bool IniFileStore::holdsAnExpectedKey() const {
+    if (expected_.empty()) return true;
+    for (const auto& k : expected_)
+        if (doc_->ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr)) return true;
+    return false;
 }
 
 void IniFileStore::load() {
     const fs::path path = folder_ / fileName_;
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (ec || status.type() == fs::file_type::not_found) return;  // a first launch
-    if (status.type() != fs::file_type::regular) {
-        frozen_ = true;
-        problem(path.string() + " is not a regular file; playing on without saving");
-        return;
+    const std::string shown = printable(path.string());
+    FileRead file = readFileBounded(path, kLargestFile);
+    switch (file.status) {
+        case FileRead::Status::Missing:
+            return;  // a first launch
+        case FileRead::Status::Link:
+            frozen_ = true;
+            problem(shown + " is a symbolic link; it is not read, and this game is not saved");
+            return;
+        case FileRead::Status::NotRegular:
+            frozen_ = true;
+            problem(shown + " is not a regular file; playing on without saving");
+            return;
+        case FileRead::Status::Unreadable:
+            frozen_ = true;
+            problem("cannot read " + shown + " (" + std::strerror(file.error) +
+                    "); playing on without saving");
+            return;
+        case FileRead::Status::TooLarge:
+            startAfresh("is larger than a save file can be");
+            return;
+        case FileRead::Status::Read:
+            break;
     }
-    const auto size = fs::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in) {
-        frozen_ = true;
-        problem("cannot read " + path.string() + "; playing on without saving");
-        return;
-    }
-    std::string bytes;
-    if (size > kLargestFile) {
-        bytes.resize(kLargestFile + 1);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    } else {
-        std::ostringstream all;
-        all << in.rdbuf();
-        bytes = all.str();
-    }
+    originalMode_ = file.mode;
     std::string why;
-    if (size > kLargestFile)
-        why = "is larger than a save file can be";
-    else if (!looksLikeText(bytes))
+    if (!looksLikeText(file.bytes))
         why = "is not a text file";
-    else if (doc_->ini.LoadData(bytes) < 0)
+    else if (doc_->ini.LoadData(file.bytes) < 0)
         why = "cannot be read as INI";
-    if (why.empty()) {
-        // Nothing to keep, and a first launch follows; but something emptied the player's file.
-        if (bytes.empty()) problem(path.string() + " is empty; starting afresh");
-        original_ = std::move(bytes);
-        if (const std::string key = repeatedKey(original_); !key.empty()) {
-            const std::string kept = keepOriginal();
-            problem(path.string() + " holds " + key + " more than once; using the last" +
-                    (kept.empty() ? "" : " (the file as it was is kept as " + kept + ")"));
-        }
+    else if (!onlySpaces(file.bytes) && !holdsAnExpectedKey())
+        why = "holds none of the keys of a save file";
+    if (!why.empty()) {
+        startAfresh(why);
         return;
     }
+    // Nothing to keep, and a first launch follows; but something emptied the player's file.
+    if (onlySpaces(file.bytes)) problem(shown + " is empty; starting afresh");
+    original_ = std::move(file.bytes);
+    if (const std::string key = repeatedKey(original_); !key.empty()) {
+        const std::string kept = keepOriginal();
+        problem(shown + " holds " + printable(key) + " more than once; using the last" +
+                (kept.empty() ? "" : " (the file as it was is kept as " + kept + ")"));
+    }
+}
+
+// The file cannot be played on at all: it goes aside whole, by a rename, and the game starts
+// as on a first launch. If it cannot be moved, nothing is ever written over it.
+void IniFileStore::startAfresh(const std::string& why) {
     doc_ = std::make_unique<Document>();
-    if (size > kLargestFile) {
-        // Copy the whole file aside, not just what was read.
-        std::ifstream whole(path, std::ios::binary);
-        std::ostringstream all;
-        all << whole.rdbuf();
-        bytes = all.str();
+    const std::string shown = printable((folder_ / fileName_).string());
+    if (lock_->heldElsewhere()) {
+        frozen_ = true;
+        problem(shown + " " + why + "; starting afresh");
+        return;
     }
-    if (!setAside(bytes, why)) frozen_ = true;
-}
-
-std::string IniFileStore::writeAside(const std::string& bytes) {
-    const fs::path path = folder_ / fileName_;
-    for (int n = 1; n < 1000; ++n) {
-        fs::path aside = path;
-        aside += n == 1 ? ".bad" : ".bad" + std::to_string(n);
-        // O_EXCL: an earlier copy is never overwritten.
-        const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return {};
-        }
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (wrote <= 0) break;
-            done += static_cast<std::size_t>(wrote);
-        }
-        const bool ok = done == bytes.size() && ::fsync(fd) == 0;
-        ::close(fd);
-        if (!ok) {
-            std::error_code ec;
-            fs::remove(aside, ec);
-            return {};
-        }
-        return aside.filename().string();
+    const FileWrite aside = moveAside(*lock_, fileName_, durable_);
+    if (!aside.ok) {
+        frozen_ = true;
+        problem(shown + " " + why + " and " + aside.why + "; playing on without saving");
+        return;
     }
-    return {};
-}
-
-bool IniFileStore::setAside(const std::string& bytes, const std::string& why) {
-    const fs::path path = folder_ / fileName_;
-    const std::string aside = writeAside(bytes);
-    if (aside.empty()) {
-        problem(path.string() + " " + why +
-                " and could not be copied aside; playing on without saving");
-        return false;
-    }
-    problem(path.string() + " " + why + "; kept it as " + aside + " and started afresh");
-    return true;
+    problem(shown + " " + why + "; kept it as " + printable(aside.name) + " and started afresh");
 }
 
 // The name of the copy, or empty when none could be made; then the file is never replaced.
 std::string IniFileStore::keepOriginal() {
     if (!originalKeptAs_.empty() || frozen_) return originalKeptAs_;
-    originalKeptAs_ = writeAside(original_);
-    if (originalKeptAs_.empty()) frozen_ = true;
+    if (lock_->heldElsewhere()) return {};
+    const FileWrite copy = copyAside(*lock_, fileName_, original_, originalMode_, durable_);
+    if (copy.ok)
+        originalKeptAs_ = printable(copy.name);
+    else
+        frozen_ = true;
     return originalKeptAs_;
 }
 
@@ -200,16 +186,18 @@ double IniFileStore::read(const std::string& section, const std::string& key, do
     const char* text = doc_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
     if (!text) return fallback;
     double value = 0;
-    if (!parseStoredNumber(text, value)) {
-        const std::string kept = keepOriginal();
-        problem("savedata value " + section + "/" + key + " = \"" +
-                std::string(text).substr(0, 40) + "\" is not a number; using " +
-                formatStoredNumber(fallback) +
-                (kept.empty() ? "; the file is kept as it is and progress is not saved"
-                              : " (the file as it was is kept as " + kept + ")"));
-        return fallback;
-    }
-    return value;
+    const bool number = parseStoredNumber(text, value);
+    if (number && std::fabs(value) <= kLargestNumber) return value;
+    const std::string kept = keepOriginal();
+    problem("savedata value " + printable(section + "/" + key) + " = \"" + printable(text, 40) +
+            "\" " +
+            (number ? "is beyond 2^51, more than the game counts exactly" : "is not a number") +
+            "; using " + formatStoredNumber(fallback) +
+            (kept.empty() ? "; the file is kept as it is and progress is not saved"
+                          : " (the file as it was is kept as " + kept + ")"));
+    // The damage lives on only in the copy: the next write moment leaves a clean file.
+    doc_->ini.SetValue(section.c_str(), key.c_str(), formatStoredNumber(fallback).c_str());
+    return fallback;
 }
 
 std::optional<std::string> IniFileStore::storedText(const std::string& section,
@@ -235,66 +223,21 @@ void IniFileStore::write(const std::string& section, const std::string& key, dou
 
 void IniFileStore::close() {
     if (!dirty_) return;
-    // The load said why already, and that play goes on without saving.
-    if (frozen_) return;
+    // The load or the lock said why already, and that play goes on without saving.
+    if (frozen_ || lock_->heldElsewhere()) return;
     std::string text;
     if (doc_->ini.Save(text) < 0) {
         problem("cannot lay out the save file; not saved");
         return;
     }
     if (onSaving_) onSaving_();
-    if (replaceFile(text)) {
-        dirty_ = false;
-        if (onSaved_) onSaved_();
+    const FileWrite saved = replaceFile(*lock_, fileName_, text, durable_);
+    if (!saved.ok) {
+        problem(saved.why + "; progress is not saved yet");
+        return;
     }
-}
-
-bool IniFileStore::replaceFile(const std::string& text) {
-    const fs::path path = folder_ / fileName_;
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    // The mode bits, not access(): a player's read-only mark holds even for root.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0) {
-        problem(path.string() + " is read-only; progress is not saved");
-        return false;
-    }
-    fs::path temp = path;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        problem("cannot write in " + folder_.string() + " (" + std::strerror(errno) +
-                "); progress is not saved yet");
-        return false;
-    }
-    std::size_t done = 0;
-    bool ok = true;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (ok && durable_) ok = ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        const int why = ok ? errno : savedErrno;
-        ::unlink(temp.c_str());
-        problem("cannot save " + path.string() + " (" + std::strerror(why) +
-                "); the previous file is kept");
-        return false;
-    }
-    if (durable_) {
-        const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
-    return true;
+    dirty_ = false;
+    if (onSaved_) onSaved_();
 }
 
 }  // namespace platform

@@ -5,24 +5,31 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/data_folder_lock.h"
 #include "platform/settings_store.h"
 
 namespace platform {
 
 // The settings store as an INI file in one folder.
 //
-// The file is read at the first open; from then on this store is its only writer and keeps
-// the document in memory. Each close that follows writes replaces the file atomically
-// (a temporary file beside it, flushed, then renamed over it), so the file on disk is always
-// either the old or the new version, never a mix.
+// The file is read at the first open, after the folder's lock is taken (DataFolderLock); from
+// then on this store keeps the document in memory, and each close that follows writes replaces
+// the file atomically (replaceFile in data_folder_files.h), so the file on disk is always
+// either the old or the new version, never a mix. A game that finds the folder held by
+// another plays on from what it read and never writes.
 //
-// Nothing here stops play: a file that cannot be read as INI is copied aside before anything
-// replaces it, a file or folder that cannot be written is reported and tried again at the next
-// close, and every problem is reported once, as one line, through `report`.
+// Nothing here stops play: a file that is not a save file is set aside before anything
+// replaces it, a file or folder that cannot be written is reported and tried again at the
+// next close, and every problem is reported once, as one line, through `report`.
 class IniFileStore final : public SettingsStore {
 public:
     using Reporter = std::function<void(const std::string&)>;
+    struct Key {
+        std::string section;
+        std::string key;
+    };
 
     explicit IniFileStore(std::filesystem::path folder, Reporter report = {});
     ~IniFileStore() override;
@@ -32,6 +39,9 @@ public:
     void write(const std::string& section, const std::string& key, double value) override;
     void close() override;
 
+    // The keys of a save file, set before the first open: a file that holds text but none of
+    // them, each in its section, is not a save file and is set aside.
+    void expectKeys(std::vector<Key> keys) { expected_ = std::move(keys); }
     // Skips the flush to the device on each replacement (the rename stays atomic); for
     // throwaway folders such as the simulator's.
     void setDurable(bool durable) { durable_ = durable; }
@@ -42,30 +52,39 @@ public:
     // The text a key holds in the document: what is on disk after a completed close.
     std::optional<std::string> storedText(const std::string& section, const std::string& key) const;
     const std::filesystem::path& folder() const { return folder_; }
+    // Another game holds the folder: nothing this game does is saved.
+    bool openElsewhere() const { return lock_ && lock_->heldElsewhere(); }
+    // The file on disk is kept as it is: progress is not saved this run.
+    bool keptAsItIs() const { return frozen_; }
     // Says one line about the save file through the reporter, once however often it comes.
     void report(const std::string& message) { problem(message); }
 
-    // Files larger than this are not a save file of ours: they are set aside, not parsed.
+    // Files larger than this are not a save file of ours: they are set aside, never read.
     static constexpr std::uintmax_t kLargestFile = 1 << 20;
+    // Stored numbers beyond this in size are read as damaged: quarter dollars are exact only
+    // below 2^53 quarters, so a balance there could show and take wrong amounts.
+    static constexpr double kLargestNumber = 2251799813685248.0;  // 2^51
 
 private:
     void load();
-    bool setAside(const std::string& bytes, const std::string& why);
-    std::string writeAside(const std::string& bytes);
+    void startAfresh(const std::string& why);
     std::string keepOriginal();
-    bool replaceFile(const std::string& text);
+    bool holdsAnExpectedKey() const;
     void problem(const std::string& message);
 
     struct Document;
     std::filesystem::path folder_;
     std::string fileName_;
     Reporter report_;
+    std::shared_ptr<DataFolderLock> lock_;
     std::unique_ptr<Document> doc_;
+    std::vector<Key> expected_;
     std::function<void()> onSaved_;
     std::function<void()> onSaving_;
     // The file as it was read: one the game cannot take entirely as it stands (a value that
     // is not a number, a key given twice) is copied aside once, before anything replaces it.
     std::string original_;
+    unsigned originalMode_ = 0600;
     std::string originalKeptAs_;
     std::set<std::string> reported_;
     bool loaded_ = false;
@@ -78,7 +97,7 @@ private:
 
 // Writes a number in its shortest form that reads back as the same number.
 std::string formatStoredNumber(double value);
-// Reads a whole stored value as a finite number; anything else gives nullopt.
+// Reads a whole stored value as a finite number; anything else gives false.
 bool parseStoredNumber(const std::string& text, double& value);
 
 }  // namespace platform

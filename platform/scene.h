@@ -5,14 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/object.h"
+#include "platform/type_id.h"
 
 namespace platform {
 
@@ -22,6 +22,23 @@ struct Pointer {
     double x = 0;
     double y = 0;
 };
+
+// Whether objects of type T do anything in their step or touch test: only those are listed for
+// the step and the touch phases. An override the scene cannot see (not public) counts as one.
+template <class T>
+constexpr bool overridesStep() {
+    if constexpr (requires { &T::onStep; })
+        return !std::is_same_v<decltype(&T::onStep), void (Object::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool overridesWantsTouch() {
+    if constexpr (requires { &T::wantsTouch; })
+        return !std::is_same_v<decltype(&T::wantsTouch), bool (Object::*)() const>;
+    else
+        return true;
+}
 
 // The objects of the current screen, their timers, and the frame loop that drives them.
 class Scene {
@@ -34,7 +51,8 @@ public:
     T& create(double x, double y, Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& object = *owned;
-        adopt(std::move(owned), typeid(T), x, y);
+        adopt(std::move(owned), typeId<T>(), Listing{overridesStep<T>(), overridesWantsTouch<T>()},
+              x, y);
         object.onCreate();
         return object;
     }
@@ -42,7 +60,7 @@ public:
     // The first live object of exactly type T, or null.
     template <class T>
     T* find() const {
-        for (Object* o : typed(typeid(T)))
+        for (Object* o : typed(typeId<T>()))
             if (o->alive()) return static_cast<T*>(o);
         return nullptr;
     }
@@ -52,7 +70,7 @@ public:
     }
     template <class T, class F>
     void each(F&& f) const {
-        const auto& list = typed(typeid(T));
+        const auto& list = typed(typeId<T>());
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i]->alive()) f(*static_cast<T*>(list[i]));
     }
@@ -63,6 +81,12 @@ public:
 
     // Every live object in creation order (for dumps and tests).
     std::vector<const Object*> objects() const;
+    // The same objects without building a list, for code that looks at them every frame.
+    template <class F>
+    void eachLive(F&& f) const {
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            if (objects_[i]->alive()) f(static_cast<const Object&>(*objects_[i]));
+    }
 
     // Ends every object and pending timer of the screen at once, then builds the next one.
     // Called from inside an event, the change happens as soon as that handler returns.
@@ -75,18 +99,35 @@ public:
     // Sees each press first; returning true keeps it from the screen (an advertisement
     // covering the screen takes the touch that closes it).
     void setPressFilter(std::function<bool()> filter) { pressFilter_ = std::move(filter); }
-    const Pointer& pointer() const { return pointer_; }
+    // The pointer as the screen's objects see it: a touch that belongs to the capture (or
+    // to nobody, see setCapture) is not down for them.
+    Pointer pointer() const {
+        return capturedTouch_ ? Pointer{false, pointer_.x, pointer_.y} : pointer_;
+    }
     // True during the frame whose input phase handled a Back event.
     bool backPressed() const { return backPressed_; }
+    // While set, every press, move, release and Back goes to this object alone (a panel over
+    // the screen), so nothing under it reacts. A touch that is down when the capture is set
+    // is released for the other objects there and then, and one down when it is cleared
+    // reaches nobody until it is released. Ends with the object and with the screen.
+    void setCapture(Object* o);
+    Object* capture() const { return capture_; }
+    // Hears each Key event in the input phase, in its place among the other events.
+    using KeyHandler = std::function<void(Key)>;
+    void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    // From the key handler: a press at (x, y) exactly as a touch going down there makes it
+    // (the press filter, the press, the hold), let go at the start of the next frame's input,
+    // as a quick tap is. A touch in progress ends first, as with any second press.
+    void pressAt(double x, double y);
 
     // Runs one frame: input, timers, step, motion, touch, draw (when a canvas is given).
     void runFrame(Canvas* canvas);
     // The number of the frame last run (0 before the first).
     std::uint64_t frame() const { return frame_; }
 
-    // Frames that can change nothing (no input due, nothing moving or animating, no pointer
-    // held, no timer due) may be skipped: this is the last frame before anything can happen,
-    // or nullopt when the next frame must be run.
+    // Frames that can change nothing (no input due, nothing moving, no pointer held, no timer
+    // due) may be skipped: this is the last frame before anything can happen, or nullopt when
+    // the next frame must be run. Animation does not count: skipTo advances it.
     std::optional<std::uint64_t> idleUntil() const;
     // Jumps over idle frames up to `toFrame` (inclusive), as if each had run.
     void skipTo(std::uint64_t toFrame);
@@ -100,6 +141,11 @@ public:
     void destroy(Object& o);
 
 private:
+    friend class Object;
+    struct Listing {
+        bool steps;
+        bool touches;
+    };
     struct Timer {
         Object* object;
         std::uint64_t seq;
@@ -108,22 +154,47 @@ private:
         std::uint64_t generation;
     };
 
-    void adopt(std::unique_ptr<Object> object, std::type_index type, double x, double y);
-    const std::vector<Object*>& typed(std::type_index type) const;
+    void adopt(std::unique_ptr<Object> object, int type, Listing listing, double x, double y);
+    const std::vector<Object*>& typed(int type) const;
+    void listMoving(Object& o);
+    static bool drawnBefore(const Object* a, const Object* b);
+    void placeInDrawOrder(Object& o);
+    void depthChanged(Object& o);
+    void move();
+    void touch();
+    void draw(Canvas& canvas);
     void applyScreenChange();
     bool changing() const { return static_cast<bool>(nextScreen_); }
     void handleInput();
+    void startTouch(double x, double y);
+    void endTouch();
     template <class F>
     void dispatch(Object& o, F&& handler);
     void dispatchPress();
     void dispatchHeld();
+    // Holds every object that the pointer's straight path from (fromX, fromY) to where it is
+    // now enters, in the order entered: a fast swipe skips nothing between two samples.
+    void dispatchHeldAlong(double fromX, double fromY);
     void dispatchRelease();
+    void releaseTouch();
     void fireTimers();
     void compact();
 
-    std::vector<std::unique_ptr<Object>> objects_;
-    std::unordered_map<std::type_index, std::vector<Object*>> byType_;
+    std::vector<std::unique_ptr<Object>> objects_;  // in creation order
+    std::vector<std::vector<Object*>> byType_;      // by typeId, each in creation order
+    // The objects each phase visits, so a frame does not ask every object: those that step
+    // and those that touch (in creation order), those that may be moving or animating (any
+    // order: each moves by itself), and all in drawing order (by depth, then creation; kept
+    // sorted as objects come and change depth, except while drawing, when a change only marks
+    // it to be sorted before the next frame's drawing).
+    std::vector<Object*> steppers_;
+    std::vector<Object*> touchers_;
+    std::vector<Object*> moving_;
+    std::vector<Object*> drawOrder_;
+    bool drawing_ = false;
+    bool drawOrderStale_ = false;
     std::vector<Timer> timers_;
+    std::vector<Timer> due_;  // the timers firing this frame
     std::deque<InputEvent> input_;
     Pointer pointer_;
     std::vector<Object*> heldThisFrame_;
@@ -134,7 +205,11 @@ private:
     std::string nextScreenName_;
     std::function<void()> nextScreen_;
     std::function<bool()> pressFilter_;
+    KeyHandler keyHandler_;
+    bool keyTouch_ = false;    // the touch in progress was made by a key
     bool swallowing_ = false;  // the current touch was taken by the press filter
+    Object* capture_ = nullptr;
+    bool capturedTouch_ = false;  // the current touch belongs to the capture (or to nobody)
     bool anyDead_ = false;
     int depth_ = 0;  // > 0 while an event handler runs
     std::uint64_t nextGeneration_ = 1;

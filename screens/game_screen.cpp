@@ -9,11 +9,14 @@
 #include "controls/speed_pick.h"
 #include "controls/spot.h"
 #include "core/denominations.h"
+#include "core/history_recorder.h"
 #include "core/steps.h"
+#include "fx/effects.h"
 #include "game/start_roll.h"
 #include "platform/frames.h"
 #include "screens/background.h"
 #include "screens/hud.h"
+#include "screens/panels.h"
 #include "screens/screens.h"
 
 namespace screens {
@@ -94,6 +97,7 @@ void HomeButton::onPressed() {
 
 void leaveGameScreen(core::World& world) {
     GameState& s = world.s;
+    core::recordGameLeft(world);
     s.hit = 0;
     s.bet = 0;
     s.paid = 0;
@@ -114,6 +118,8 @@ void buildGameScreen(core::World& world) {
     createAt<controls::BetButton>(world, layout::kBetMax, controls::BetKind::Max);
     createAt<game::StartRoll>(world, layout::kStartRoll);
     createAt<HomeButton>(world, layout::kHomeButton);
+    fx::addGameScreenEffects(world);
+    addPanelButtons(world, false);
 }
 
 }  // namespace screens

@@ -5,6 +5,8 @@
 #include "core/layout.h"
 #include "core/number_text.h"
 #include "core/palette.h"
+#include "game/crown.h"
+#include "game/curtains.h"
 #include "game/paytable.h"
 
 namespace screens {
@@ -28,6 +30,10 @@ constexpr double kHintShadow = 1;
 constexpr double kLabelLineHeight = 22;
 constexpr double kCentsPerDollar = 100;
 constexpr int kFreePlays = 12;
+constexpr double kBallInset = 4;  // the last number's ball inside its marker's gold rim
+constexpr double kBallTop = 8;    // below the crown's band
+constexpr double kCapsDrop =
+    3.5;  // capitals sit high in their line: lower two lines to centre them
 const char* const kCentSign = "\u00A2";
 
 constexpr std::array<const char*, 5> kBonusHint{
@@ -135,11 +141,53 @@ void drawTwoLines(Canvas& canvas, const std::string& first, const std::string& s
                 color, Align::Left, FontSize::Small);
 }
 
+// The two counters centred in the last-number window, which has no marker then.
 void drawFreePlayCounters(const GameState& s, Canvas& canvas) {
     canvas.text("BONUS CREDITS WON = " + core::numberText(s.bonuspaid), layout::kInstructionCentreX,
                 layout::kInstructionTop, palette::kLightGreen, Align::Center, FontSize::Medium);
-    drawTwoLines(canvas, "PLAYS: " + core::numberText(s.spins),
-                 "PLAYS LEFT: " + core::numberText(kFreePlays - s.spins), palette::kRed);
+    const layout::Rect& window = layout::kLastNumberWindow;
+    const double top = window.centreY() - kLabelLineHeight + kCapsDrop;
+    canvas.text("PLAYS: " + core::numberText(s.spins), window.centreX(), top, palette::kRed,
+                Align::Center, FontSize::Small);
+    canvas.text("PLAYS LEFT: " + core::numberText(kFreePlays - s.spins), window.centreX(),
+                top + kLabelLineHeight, palette::kRed, Align::Center, FontSize::Small);
+}
+
+// The number whose spot the board's marker stands on, or 0 when there is none.
+int markedLastNumber(const core::World& world) {
+    int number = 0;
+    world.scene.each<game::Crown>([&](const game::Crown& crown) {
+        for (int k = 1; k <= core::kSpots; ++k) {
+            const layout::Rect cell = layout::spot(k);
+            if (crown.x == cell.x && crown.y == cell.y) number = k;
+        }
+    });
+    return number;
+}
+
+// Inside the frame of the marker beside the label, below its crown: the last number as a ball,
+// red for a hit and white for a miss, as its spot shows it. The board's marker says which
+// number, since free plays draw balls of their own after it was placed.
+void drawLastNumberInItsFrame(const core::World& world, Canvas& canvas) {
+    const game::Crown* beside = nullptr;
+    world.scene.each<game::Crown>([&](const game::Crown& crown) {
+        if (crown.x == layout::kLastNumberCrown.x && crown.y == layout::kLastNumberCrown.y)
+            beside = &crown;
+    });
+    const int number = markedLastNumber(world);
+    if (!beside || !beside->visible || number == 0) return;
+    const int look = world.s.spot(number) == core::SpotHit ? core::SpotHit : core::SpotDrawn;
+    const layout::Rect& frame = layout::kLastNumberCrown;
+    canvas.sprite(core::spotPicture(number), look, frame.x + kBallInset, frame.y + kBallTop,
+                  frame.w - 2 * kBallInset, frame.h - kBallTop - kBallInset);
+}
+
+// While the last curtain closes the free-play title is gone but the free plays are not over,
+// so the hint stays hidden: the title's still picture keeps its plaque from standing empty.
+void drawFreePlayTitleUnderTheCurtain(const core::World& world, Canvas& canvas) {
+    if (world.s.bonusauto != 1 || world.scene.exists<game::BonusText>()) return;
+    const layout::Rect& box = layout::kBonusText;
+    canvas.sprite(core::pictureId(core::Picture::BonusText), 0, box.x, box.y, box.w, box.h);
 }
 
 }  // namespace
@@ -153,6 +201,8 @@ std::string denominationLabel(double denom) {
 
 void drawGameScreenText(const core::World& world, Canvas& canvas) {
     const GameState& s = world.s;
+    drawFreePlayTitleUnderTheCurtain(world, canvas);
+    drawLastNumberInItsFrame(world, canvas);
     drawHudLabels(canvas);
     drawDenominationLabel(s, canvas);
     if (s.bonusauto == 0) drawBonusHint(canvas);

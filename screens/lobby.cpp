@@ -9,9 +9,11 @@
 #include "core/palette.h"
 #include "core/save_file.h"
 #include "core/steps.h"
+#include "fx/effects.h"
 #include "platform/frames.h"
 #include "screens/background.h"
 #include "screens/game_screen.h"
+#include "screens/panels.h"
 #include "screens/screens.h"
 #include "screens/ticker.h"
 
@@ -140,6 +142,8 @@ void buildLobby(core::World& world) {
     world.scene.create<Music>(layout::kMusic.x, layout::kMusic.y, world);
     world.scene.create<Play>(layout::kPlay.x, layout::kPlay.y, world);
     world.scene.create<ExitApp>(layout::kExitApp.x, layout::kExitApp.y, world);
+    fx::addLobbyEffects(world);
+    addPanelButtons(world, true);
 }
 
 }  // namespace screens

@@ -39,6 +39,11 @@ cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENO_BENCH
 cmake --build build/soak -j "$jobs" --target keno_soak_test
 build/soak/tests/robust/keno_soak_test --frames 10000000
 
+stage "keno-sim's 99% intervals hold, in 1200 fixed-seed short runs (release build)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" --target keno-sim
+app/sim/tests/interval_coverage.sh build/release/keno-sim "$jobs"
+
 stage "fuzzing"
 bash tests/fuzz/run.sh 60
 

@@ -126,7 +126,7 @@ TEST(FrameCache, EndsWithThePictureOfTheLastFrameDrawnDirectly) {
 TEST(FrameCache, DrawsAgainOnlyWhatChanged) {
     Output cached;
     cached.look().cacheFrames();
-    art::FrameCache& cache = static_cast<art::FrameCache&>(cached.look().canvas());
+    art::FrameCache& cache = cached.look().frameCache();
     Scene scene;
     cached.show(scene);  // the first frame goes straight to the output
     EXPECT_TRUE(cached.shown());

@@ -166,6 +166,21 @@ TEST_F(ArtTest, ClosedDoorsHideTheWholeScreenAndEachCurtainLooksItsOwn) {
     EXPECT_GT(meanDifference(curtains[1], curtains[2]), 10);
 }
 
+// The crown on a board's spot rises into the gap above the cell and no further: the spot of
+// the row above shows whole.
+TEST_F(ArtTest, TheCrownLeavesTheSpotAboveUncovered) {
+    namespace layout = core::layout;
+    const int crown = core::pictureId(Picture::Crown);
+    const double rowGap = layout::kSpotRowY[1] - layout::kSpotRowY[0] - layout::kSpotHeight;
+    const Pixels px = paint(crown, 0, layout::kSpotWidth, layout::kSpotHeight);
+    const int clearRows = static_cast<int>(std::ceil(art::bleed(crown).top - rowGap));
+    int covering = 0;
+    for (int y = 0; y < clearRows; ++y)
+        for (int x = 0; x < px.w; ++x) covering += channel(px.argb[y * px.w + x], 24) > 0;
+    EXPECT_EQ(covering, 0);
+    EXPECT_GT(art::bleed(crown).top, 0);  // it still stands above its cell
+}
+
 // Every picture in every frame on one sheet, to look at.
 TEST_F(ArtTest, GallerySheet) {
     const char* path = std::getenv("KENO_GALLERY");

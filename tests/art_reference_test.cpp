@@ -11,19 +11,17 @@
 #include "ads/ad_overlay.h"
 #include "art/headless_picture.h"
 #include "game_fixture.h"
+#include "reference_picture.h"
+#include "screens/help_panel.h"
+#include "screens/panels.h"
+#include "screens/recall_panel.h"
+#include "screens/stats_panel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::GameFixture;
 namespace layout = core::layout;
-
-const fs::path kReferences = fs::path(__FILE__).parent_path() / "reference";
-
-// A channel further off than this counts the pixel as different; a few may differ (a font
-// library's rounding), no more.
-constexpr int kChannelTolerance = 40;
-constexpr double kMostDifferentPixels = 0.003;
 
 struct Screens : GameFixture {
     Screens() {
@@ -35,8 +33,8 @@ struct Screens : GameFixture {
         art::HeadlessPicture picture;
         picture.begin();
         world.scene.runFrame(&picture.canvas());
-        picture.finish(ads);
-        compareWithReference(name, picture.surface());
+        picture.finish(ads, screens::screenCovered(world));
+        testing_support::expectLikeReference(name, picture.surface());
     }
     // With KENO_SHOTS=folder, saves the next frame there (pictures for the documentation).
     void save(const std::string& name) {
@@ -44,7 +42,7 @@ struct Screens : GameFixture {
         art::HeadlessPicture picture;
         picture.begin();
         world.scene.runFrame(&picture.canvas());
-        picture.finish(ads);
+        picture.finish(ads, screens::screenCovered(world));
         if (folder) {
             ASSERT_TRUE(picture.savePng((fs::path(folder) / (name + ".png")).string()));
         }
@@ -53,40 +51,6 @@ struct Screens : GameFixture {
         enterGameScreen();
         placeBet(10);
         for (int k = 1; k <= 10; ++k) tapSpot(k);
-    }
-
-    static void compareWithReference(const std::string& name, SDL_Surface* shot) {
-        const fs::path reference = kReferences / (name + ".png");
-        if (std::getenv("KENO_UPDATE_REFERENCES")) {
-            fs::create_directories(kReferences);
-            ASSERT_EQ(IMG_SavePNG(shot, reference.c_str()), 0) << SDL_GetError();
-            return;
-        }
-        SDL_Surface* loaded = IMG_Load(reference.c_str());
-        ASSERT_NE(loaded, nullptr) << "no reference picture " << reference;
-        SDL_Surface* want = SDL_ConvertSurfaceFormat(loaded, shot->format->format, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_EQ(want->w, shot->w);
-        ASSERT_EQ(want->h, shot->h);
-        long different = 0;
-        for (int y = 0; y < shot->h; ++y) {
-            const auto* a = reinterpret_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
-            const auto* b = reinterpret_cast<const Uint8*>(want->pixels) + y * want->pitch;
-            for (int x = 0; x < shot->w * 4; x += 4) {
-                bool off = false;
-                for (int c = 0; c < 4; ++c)
-                    off = off || std::abs(a[x + c] - b[x + c]) > kChannelTolerance;
-                different += off;
-            }
-        }
-        SDL_FreeSurface(want);
-        const double share = static_cast<double>(different) / (shot->w * shot->h);
-        if (share > kMostDifferentPixels) {
-            const fs::path got = fs::temp_directory_path() / ("keno-" + name + ".png");
-            IMG_SavePNG(shot, got.c_str());
-            ADD_FAILURE() << name << ": " << different << " pixels differ from " << reference
-                          << "; this run's picture is " << got;
-        }
     }
 };
 
@@ -127,6 +91,56 @@ TEST(ReferencePictures, AdOverlayWithTheSessionSummary) {
     }
     ASSERT_TRUE(ads::overlayUp(t.world));
     t.shoot("ad-overlay");
+}
+
+TEST(ReferencePictures, GameRecallOfAGameWithFreePlays) {
+    Screens t;
+    t.startBoard();
+    t.playGame(t.balls({3, 7}, 80));
+    // The last ball hits: twelve free plays follow.
+    t.script(t.balls({1, 2, 3, 4, 5}, 6));
+    for (int play = 0; play < 12; ++play) t.script(t.balls({2, 4, 5, 7, 9}, 80));
+    t.pressStart();
+    ASSERT_TRUE(t.runUntilFinished(40000));
+    t.harness.runFrames(320);  // the banner is up five seconds after entry
+    t.tap(layout::panelOpenButton(false, 1));
+    ASSERT_TRUE(t.world.scene.exists<screens::RecallPanel>());
+    t.shoot("game-recall");
+}
+
+TEST(ReferencePictures, HelpOverTheGameScreenAtTheCurrentBet) {
+    Screens t;
+    t.startBoard();
+    t.harness.runFrames(320);
+    t.tap(screens::panelOpenButtonBox(false, screens::PanelKind::Help));
+    ASSERT_TRUE(t.world.scene.exists<screens::HelpPanel>());
+    t.shoot("help");
+}
+
+TEST(ReferencePictures, StatisticsOverTheLobby) {
+    Screens t;
+    core::GameState& s = t.s();
+    s.wins = 312;
+    s.losses = 1004;
+    s.zerohits = 60;
+    s.bestwin = 400;
+    s.overall = -1234.5;
+    s.bonuses = 41;
+    s.bonuscredits = 812.25;
+    s.bonuswins = 100;
+    s.gooseeggs = 3;
+    s.ball3 = 10;
+    s.ball5 = -20.5;
+    s.ball10 = -1224;
+    s.ball10games = 1000;
+    s.ball10h0 = 790;
+    s.ball10h4 = 145;
+    s.ball10h5 = 52;
+    s.ball10h6 = 11;
+    s.ball10h7 = 2;
+    t.tap(screens::panelOpenButtonBox(true, screens::PanelKind::Stats));
+    ASSERT_TRUE(t.world.scene.exists<screens::StatsPanel>());
+    t.shoot("statistics");
 }
 
 // The rest of the bonus, start to end, for the documentation: KENO_SHOTS=folder.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "ads/ad_overlay.h"
 #include "core/number_text.h"
@@ -63,15 +64,19 @@ TEST_F(PlayButtons, SpeedCyclesOneTwoThreeOneSavingEachPressAndSurvivesARestart)
     EXPECT_EQ(again.world.s.speedpick, 2);
 }
 
+// Anything stored that is not 1, 2 or 3 is out of range, a value between two settings too.
 TEST(SpeedPick, AStoredSettingOutOfRangeShowsTheSlowestLookAndGoesToOne) {
-    GameFixture g;
-    std::ofstream(g.folder.file("savedata.ini")) << "[prefs]\nspeedpick = 7\nfirstlaunch = 1\n";
-    g.enterGameScreen();
-    ASSERT_EQ(g.s().speedpick, 7);
-    EXPECT_EQ(g.shownFrame("SpeedPick"), 0);
-    g.tap(layout::kSpeedPick);
-    EXPECT_EQ(g.s().speedpick, 1);
-    EXPECT_EQ(g.stored("prefs", "speedpick"), 1);
+    for (const char* stored : {"7", "2.5", "-1"}) {
+        GameFixture g;
+        std::ofstream(g.folder.file("savedata.ini"))
+            << "[prefs]\nspeedpick = " << stored << "\nfirstlaunch = 1\n";
+        g.enterGameScreen();
+        ASSERT_EQ(g.s().speedpick, std::stod(stored));
+        EXPECT_EQ(g.shownFrame("SpeedPick"), 0) << stored;
+        g.tap(layout::kSpeedPick);
+        EXPECT_EQ(g.s().speedpick, 1) << stored;
+        EXPECT_EQ(g.stored("prefs", "speedpick"), 1) << stored;
+    }
 }
 
 // Speed and the credit display ask neither for a bet nor for an open board, only for no game

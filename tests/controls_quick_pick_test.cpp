@@ -125,6 +125,27 @@ TEST_F(QuickPickTest, WhileItRunsStartTheBoardEraseAndQuickPickRefuse) {
     EXPECT_EQ(picked, (std::set<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
+// A finger slid from the button onto the board while the pick runs is refused there for the
+// rest of its touch, also once the pick is complete; the next touch acts.
+TEST_F(QuickPickTest, AFingerRefusedWhileItRunsStaysRefusedUntilLifted) {
+    g.script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    g.press(layout::kQuickPick);
+    g.dragTo(layout::spot(80));
+    g.sound.clear();
+    ASSERT_TRUE(g.harness.runUntil([&] { return !running(); }, 20));
+    g.harness.hold(5);
+    EXPECT_EQ(s().spot(80), core::SpotEmpty);
+    EXPECT_EQ(s().numberspicked, 10);
+    EXPECT_EQ(g.clicks(), 0);
+
+    g.harness.release();
+    g.tapSpot(80);  // ten marked: a click and nothing more
+    g.tapSpot(10);
+    EXPECT_EQ(s().spot(10), core::SpotEmpty);
+    EXPECT_EQ(s().numberspicked, 9);
+    EXPECT_EQ(g.clicks(), 2);
+}
+
 TEST_F(QuickPickTest, WithoutABetOrOnAFrozenBoardQuickPickAndEraseRefuse) {
     GameFixture noBet;
     noBet.enterGameScreen();

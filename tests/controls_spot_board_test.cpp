@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game_fixture.h"
 
 namespace {
@@ -107,6 +113,93 @@ TEST_F(SpotBoard, WithSoundOffTheSameMarksAreMadeSilently) {
     g.dragTo(layout::spot(43), 2);
     EXPECT_EQ(s().numberspicked, 3);
     EXPECT_TRUE(g.sound.played().empty());
+}
+
+// A pointer reports only where it is now and then: every spot on the straight path between
+// two samples is treated, once, in the order the path reaches it.
+struct SwipeCase {
+    const char* what;
+    std::vector<int> markedBefore;
+    std::pair<double, double> from;
+    std::vector<std::pair<double, double>> samples;
+    std::vector<int> marked;  // the spots the swipe marks
+    int clicks;
+};
+void PrintTo(const SwipeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+constexpr double kTopRow = 153;      // the middle of the first row
+constexpr double kFirstGap = 346.5;  // the gap between spots 1 and 2
+std::pair<double, double> centre(int k) {
+    return {layout::spot(k).centreX(), layout::spot(k).centreY()};
+}
+
+class FastSwipe : public SpotBoard, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(FastSwipe, TreatsEverySpotThePathCrossesOnce) {
+    const SwipeCase c = GetParam();
+    g.placeBet(1);
+    for (int k : c.markedBefore) g.tapSpot(k);
+    g.sound.clear();
+    g.harness.press(c.from.first, c.from.second);
+    for (auto [x, y] : c.samples) g.harness.move(x, y);  // one sample a frame
+    g.harness.release();
+    std::vector<int> marked;
+    for (int k = 1; k <= core::kSpots; ++k)
+        if (s().spot(k) == SpotMarked &&
+            std::find(c.markedBefore.begin(), c.markedBefore.end(), k) == c.markedBefore.end())
+            marked.push_back(k);
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(g.clicks(), c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FastSwipe,
+    ::testing::Values(
+        SwipeCase{"spot 1 then spot 10",
+                  {},
+                  centre(1),
+                  {centre(10)},
+                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                  10},
+        SwipeCase{
+            "steps of one pitch from a gap",
+            {},
+            {kFirstGap, kTopRow},
+            {{kFirstGap + 65, kTopRow}, {kFirstGap + 130, kTopRow}, {kFirstGap + 195, kTopRow}},
+            {2, 3, 4},
+            3},
+        // Eight marked: the first two spots the path reaches are marked, the rest only click.
+        SwipeCase{"right to left onto a nearly full board",
+                  {41, 42, 43, 44, 45, 46, 47, 48},
+                  centre(10),
+                  {centre(1)},
+                  {9, 10},
+                  10},
+        // The diagonal from 1 to 12 passes between the corners of 2 and 11.
+        SwipeCase{"a diagonal past two corners", {}, centre(1), {centre(12)}, {1, 12}, 2}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+// Each touch is its own, even when a whole tap and the next come within one frame.
+TEST_F(SpotBoard, TwoTapsWithinOneFrameToggleTwice) {
+    g.placeBet(1);
+    g.sound.clear();
+    const auto [x, y] = centre(33);
+    const std::uint64_t next = g.world.scene.frame() + 1;
+    using Kind = platform::InputEvent::Kind;
+    for (Kind kind : {Kind::Press, Kind::Release, Kind::Press, Kind::Release})
+        g.world.scene.queue({kind, x, y, next});
+    g.harness.runFrame();
+    EXPECT_EQ(s().spot(33), SpotEmpty);
+    EXPECT_EQ(s().numberspicked, 0);
+    EXPECT_EQ(g.clicks(), 2);
+    EXPECT_TRUE(latchesClear());
 }
 
 // A finished game freezes the board; the after-game press reopens it on the game's picture.

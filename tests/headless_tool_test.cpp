@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -31,12 +34,16 @@ TEST(Journal, ReadsTheSeedAndEveryKindOfEvent) {
         "3 press 480 468.5\n"
         "4 move -2.25 700\r\n"
         "4 release\n"
-        "9 back\n");
+        "9 back\n"
+        "9 key space\n"
+        "12 key left\n");
     EXPECT_EQ(j.seed, 42u);
     EXPECT_EQ(j.events, (std::vector<InputEvent>{{Kind::Press, 480, 468.5, 3},
                                                  {Kind::Move, -2.25, 700, 4},
                                                  {Kind::Release, 0, 0, 4},
-                                                 {Kind::Back, 0, 0, 9}}));
+                                                 {Kind::Back, 0, 0, 9},
+                                                 {Kind::Key, 0, 0, 9, platform::Key::Space},
+                                                 {Kind::Key, 0, 0, 12, platform::Key::Left}}));
     EXPECT_FALSE(parse("1 back\n").seed);
 }
 
@@ -48,7 +55,14 @@ TEST(Journal, AMalformedLineIsReportedWithItsNumberAndWhy) {
         {"1 press ten 20\n", "line 1: coordinates must be finite numbers"},
         {"1 press nan 20\n", "line 1: coordinates must be finite numbers"},
         {"1 release 5 5\n", "line 1: 'release' takes nothing after it"},
+        {"1 key\n", "line 1: 'key' takes one key"},
+        {"1 key x\n", "line 1: 'key' takes one key"},
+        {"1 key SPACE\n", "line 1: 'key' takes one key"},
+        {"1 key b m\n", "line 1: 'key' takes one key"},
         {"0 back\n", "line 1: expected a frame number from 1"},
+        {"9223372036854775808 back\n", "line 1: expected a frame number from 1"},
+        {"18446744073709551615 back\n", "line 1: expected a frame number from 1"},
+        {"18446744073709551616 back\n", "line 1: expected a frame number from 1"},
         {"-3 back\n", "line 1: expected a frame number from 1"},
         {"x1 back\n", "line 1: expected a frame number from 1"},
         {"5\n", "line 1: missing the event"},
@@ -67,6 +81,45 @@ TEST(Journal, AMalformedLineIsReportedWithItsNumberAndWhy) {
     }
 }
 
+TEST(Journal, AByteOrderMarkBeforeTheFirstLineIsSkippedAndTheLastFrameIsTwoToThe63Minus1) {
+    const auto j = parse("\xEF\xBB\xBFseed 5\r\n9223372036854775807 back\n");
+    EXPECT_EQ(j.seed, 5u);
+    EXPECT_EQ(j.events, (std::vector<InputEvent>{{Kind::Back, 0, 0, 9223372036854775807u}}));
+    EXPECT_EQ(parse("\xEF\xBB\xBF"
+                    "3 back\n")
+                  .events.size(),
+              1u);
+    // Only before the first line: elsewhere it is a word like any other.
+    EXPECT_THROW(parse("1 back\n\xEF\xBB\xBF"
+                       "2 back\n"),
+                 app::JournalError);
+}
+
+// A word that is wrong is shown cut short and with its control characters escaped: a 10 MB
+// word gives a short line, and an escape sequence never reaches the terminal.
+TEST(Journal, AWrongWordIsShownShortAndEscaped) {
+    const std::string huge(10 << 20, '7');
+    const std::pair<std::string, std::string> cases[] = {
+        {huge + "x back\n", "found '7777777"},
+        {"1 " + huge + "\n", "unknown event '7777777"},
+        {"1 \x1b[2J\x1b]0;pwned\x07\n", "unknown event '\\x1b[2J\\x1b]0;pwned\\x07'"},
+        {"\x9b"
+         "31m back\n",
+         "found '\\x9b31m'"},
+    };
+    for (const auto& [text, shown] : cases) {
+        try {
+            parse(text);
+            ADD_FAILURE() << "accepted: " << text.substr(0, 40);
+        } catch (const app::JournalError& e) {
+            const std::string what = e.what();
+            EXPECT_LT(what.size(), 200u);
+            EXPECT_NE(what.find(shown), std::string::npos) << what;
+            for (const char ch : what) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << what;
+        }
+    }
+}
+
 TEST(Journal, WhatTheWriterWritesReadsBackExactly) {
     app::Journal j;
     j.seed = 18446744073709551615u;
@@ -74,12 +127,15 @@ TEST(Journal, WhatTheWriterWritesReadsBackExactly) {
                 {Kind::Move, 959.999, -0.5, 2},
                 {Kind::Release, 0, 0, 2},
                 {Kind::Back, 0, 0, 70}};
+    for (int k = 0; k <= static_cast<int>(platform::Key::S); ++k)
+        j.events.push_back({Kind::Key, 0, 0, 71, static_cast<platform::Key>(k)});
     std::ostringstream out;
     app::writeJournal(out, j);
     const auto back = parse(out.str());
     EXPECT_EQ(back.seed, j.seed);
     EXPECT_EQ(back.events, j.events);
     EXPECT_EQ(app::journalLine(j.events[3]), "70 back");
+    EXPECT_EQ(app::journalLine(j.events[4]), "71 key space");
 }
 
 // Reads "key":value of the dump (the first one, so for a field of the record).
@@ -209,6 +265,52 @@ TEST(HeadlessProgram, AReplayedTenSpotGameEndsSettledAndTheSameEveryTime) {
     }
 }
 
+// A session played with keys replays the same every time, and as the same session played
+// with taps on the keys' buttons: the same record and the same objects, but for the keyboard's
+// focus ring (a cosmetic object).
+TEST(HeadlessProgram, AJournalOfKeysReplaysAsTheSameTapsDo) {
+    namespace layout = core::layout;
+    struct Step {
+        int frame;
+        const char* key;
+        std::optional<layout::Rect> button;  // none: the key only moves the focus
+    };
+    const Step steps[] = {
+        {2, "space", layout::kPlay},   {10, "m", layout::kBetMax},
+        {20, "right", std::nullopt},   {22, "enter", layout::spot(1)},
+        {24, "right", std::nullopt},   {26, "enter", layout::spot(2)},
+        {28, "down", std::nullopt},    {30, "enter", layout::spot(12)},
+        {32, "s", layout::kSpeedPick}, {40, "space", layout::kStartRoll},
+    };
+    std::ostringstream keys, taps;
+    keys << "seed 5\n";
+    taps << "seed 5\n";
+    for (const Step& step : steps) {
+        keys << step.frame << " key " << step.key << "\n";
+        if (step.button)
+            taps << step.frame << " press " << step.button->centreX() << " "
+                 << step.button->centreY() << "\n"
+                 << step.frame + 1 << " release\n";
+    }
+    TempFolder folder;
+    auto dump = [&](const std::string& journal) {
+        std::ofstream(folder.file("game.journal")) << journal;
+        const ProgramRun run = runKeno(folder, "--replay " + folder.file("game.journal").string() +
+                                                   " --frames 3000 --dump-state");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
+    };
+    const std::string byKeys = dump(keys.str());
+    EXPECT_EQ(dump(keys.str()), byKeys);
+    EXPECT_NE(byKeys.find("\"name\":\"FxKeyFocus\",\"number\":12"), std::string::npos);
+    const std::regex cosmetic(",?\\{\"name\":\"Fx[^}]*\\}");
+    EXPECT_EQ(std::regex_replace(byKeys, cosmetic, ""),
+              std::regex_replace(dump(taps.str()), cosmetic, ""));
+    EXPECT_EQ(numberOf(byKeys, "wins") + numberOf(byKeys, "losses"), 1);
+    EXPECT_EQ(numberOf(byKeys, "numberspicked"), 3);
+    EXPECT_EQ(numberOf(byKeys, "speedpick"), 2);
+}
+
 TEST(HeadlessProgram, RunsOneFrameAfterTheLastEventAndTheSeedOptionWinsOverTheJournal) {
     TempFolder folder;
     std::ofstream(folder.file("game.journal")) << tenSpotJournal(42);
@@ -225,6 +327,87 @@ TEST(HeadlessProgram, RunsOneFrameAfterTheLastEventAndTheSeedOptionWinsOverTheJo
     const ProgramRun otherSeed = runKeno(folder, longer + " --seed 43");
     EXPECT_EQ(sameSeed.out, journalSeed.out);
     EXPECT_NE(otherSeed.out, journalSeed.out);
+}
+
+// The program with `arguments` as they are, through no shell: any bytes reach it.
+ProgramRun runKenoWith(const TempFolder& folder, const std::vector<std::string>& arguments) {
+    const auto out = folder.file("out.txt");
+    const auto err = folder.file("err.txt");
+    const std::string program = kenoProgram().string();
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(o, 1);
+        ::dup2(e, 2);
+        ::alarm(20);  // a run that is not refused must not run for ever
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    auto slurp = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+}
+
+// Command lines that must be refused at once, with a short line of plain text naming why.
+TEST(HeadlessProgram, BadOptionsAreRefusedAtOnceWithAShortEscapedLine) {
+    TempFolder folder;
+    const std::string data = (folder.path() / "data").string();
+    std::ofstream(folder.file("far.journal")) << "seed 1\n18446744073709551615 back\n";
+    std::ofstream(folder.file("bom.journal")) << "\xEF\xBB\xBF"
+                                                 "10 back\n";
+    const std::string word(100'000, 'w');
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "-1"}, "--frames: give a frame number from 1 to 9223372036854775807"},
+        {{"--frames", "0"}, "--frames: give a frame number from 1"},
+        {{"--frames", "18446744073709551616"}, "--frames: give a frame number from 1"},
+        {{"--frames", "9223372036854775808"}, "--frames: give a frame number from 1"},
+        {{"--frames", word}, "not wwwwwwwwww"},
+        {{"--frames", "1\x1b[31m"}, "not 1\\x1b[31m"},
+        {{"--data-dir", ""}, "--data-dir: give a folder"},
+        {{"--replay", folder.file("far.journal").string()}, "line 2: expected a frame number"},
+        {{"--replay", (folder.file("missing") / word.substr(0, 200)).string()},
+         "File does not exist"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--headless"};
+        if (c.args[0] != "--data-dir") args.insert(args.end(), {"--data-dir", data});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProgramRun run = runKenoWith(folder, args);
+        const std::string shown = c.args[0] + " " + c.args.back().substr(0, 30);
+        EXPECT_GT(run.exitCode, 0) << shown;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << shown << ": " << run.err;
+        EXPECT_LT(run.err.size(), 400u) << shown;
+        for (const char ch : run.err) {
+            if (ch != '\n') {
+                EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << shown;
+            }
+        }
+        EXPECT_TRUE(run.out.empty()) << shown;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data)) << "a refused run touched the data folder";
+    // A picture that cannot be saved names the real cause, not just "No such file".
+    const ProgramRun shot = runKenoWith(folder, {"--headless", "--data-dir", data, "--screenshot",
+                                                 (folder.path() / "no" / "shot.png").string()});
+    EXPECT_EQ(shot.exitCode, 3);
+    EXPECT_NE(shot.err.find("the folder " + (folder.path() / "no").string() + " does not exist"),
+              std::string::npos)
+        << shot.err;
+    // The byte order mark of a journal saved by a text editor is not a bad frame number.
+    const ProgramRun bom = runKenoWith(folder, {"--headless", "--data-dir", data, "--replay",
+                                                folder.file("bom.journal").string()});
+    EXPECT_EQ(bom.exitCode, 0) << bom.err;
 }
 
 TEST(HeadlessProgram, AMalformedJournalLineStopsTheRunWithItsLineNumber) {

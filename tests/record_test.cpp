@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/denominations.h"
 #include "core/game_state.h"
@@ -47,6 +51,28 @@ TEST(NumberText, WholeNumbersPlainOthersWithTwoDecimals) {
                                                     {75, "75"}};
     for (auto [value, text] : cases) EXPECT_EQ(core::numberText(value), text) << value;
     EXPECT_FALSE(core::numberText(1e300).empty());
+}
+
+// The text is the one printf's "%.0f" and "%.2f" give, to the digit: exact halves round to
+// even, values just under a half round down, and the widest values keep every digit.
+TEST(NumberText, SameDigitsAsPrintf) {
+    auto printed = [](double value) {
+        char buffer[512];
+        const bool whole = value == std::floor(value) && std::fabs(value) < 1e15;
+        std::snprintf(buffer, sizeof buffer, whole ? "%.0f" : "%.2f", value == 0 ? 0.0 : value);
+        return std::string(buffer);
+    };
+    std::vector<double> values = {
+        0.125, 0.375,  -0.125, 2.675,  1.005,  0.005, -0.001,     999999999999999,    1e15,
+        -1e15, 4.5e15, 1e300,  -1e300, 5e-324, 0.995, 1e15 + 0.5, -9007199254740993.0};
+    std::mt19937_64 random(13);
+    for (int i = 0; i < 20000; ++i) {
+        const double cents = static_cast<double>(random() % 2000001) - 1000000;
+        values.push_back(cents / 100);
+        values.push_back(cents / 8);
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), -int(random() % 60)));
+    }
+    for (double value : values) EXPECT_EQ(core::numberText(value), printed(value)) << value;
 }
 
 }  // namespace

@@ -6,14 +6,19 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "app/lib/game_app.h"
@@ -91,7 +96,8 @@ enum class Kept {
 struct Outcome {
     std::vector<std::string> failures;
     std::vector<std::string> stderrLines;
-    double startCredit = 0;  // in the lobby, before any play
+    double startCredit = 0;      // in the lobby, before any play
+    bool openElsewhere = false;  // the game knew that it was not saved
 };
 
 // Starts the real game on `folder`, enters the game screen, bets, marks five spots and plays
@@ -120,6 +126,7 @@ Outcome startAndPlay(const fs::path& folder) {
         const core::GameState& s = game.world().s;
         harness.runFrame();
         out.startCredit = s.credit;
+        out.openElsewhere = game.store().openElsewhere();
         auto tap = [&](const layout::Rect& box) { harness.tap(box.centreX(), box.centreY()); };
         tap(layout::kPlay);
         if (game.world().scene.screenName() != "ClassicRoom")
@@ -255,12 +262,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"MinusInfinity", withCredit("-inf"), Kept::Copied, "is not a number", 0},
         BadFile{"BeyondADouble", withCredit("1e400"), Kept::Copied, "is not a number", 0},
         BadFile{"MinusZero", withCredit("-0"), Kept::Read, nullptr, 0},
-        BadFile{"HugeBalance", withCredit("1e300"), Kept::Read, "beyond what the game counts",
-                1e300},
-        BadFile{"LargestBalance", withCredit("1.7976931348623157e308"), Kept::Read,
-                "beyond what the game counts", 1.7976931348623157e308},
+        // Beyond 2^51 dollars a wager or a win could vanish in the balance, and a balance in
+        // credits could be infinite: such a value is damaged, as one that is not a number.
+        BadFile{"HugeBalance", withCredit("1e308"), Kept::Copied, "is beyond 2^51", 0},
+        BadFile{"LargestBalance", withCredit("1.7976931348623157e308"), Kept::Copied,
+                "is beyond 2^51", 0},
+        BadFile{"JustBeyondExact", withCredit("2251799813685248.5"), Kept::Copied, "is beyond 2^51",
+                0},
+        BadFile{"LargestExact", withCredit("2251799813685248"), Kept::Read, nullptr,
+                2251799813685248.0},
         BadFile{"NegativeBalance", withCredit("-1234.5"), Kept::Read, "is below 0", -1234.5},
-        BadFile{"HugeNegativeBalance", withCredit("-1e300"), Kept::Read, "is below 0", -1e300},
+        BadFile{"HugeNegativeBalance", withCredit("-1e300"), Kept::Copied, "is beyond 2^51", 0},
+        // Text that is not a save file of this game: its balance must not be replaced unread.
+        BadFile{"ColonForm", "credit: 1234.5\nwins: 3\n", Kept::Aside,
+                "holds none of the keys of a save file", 5000},
+        BadFile{"Json", R"({"fakemoney": {"credit": 1234.5}})", Kept::Aside,
+                "holds none of the keys of a save file", 5000},
+        BadFile{"KeysOutsideAnySection", "credit=1234.5\nwins=3\n", Kept::Aside,
+                "holds none of the keys of a save file", 5000},
+        BadFile{"KeysInTheWrongSection", "[stats]\ncredit=1234.5\n", Kept::Aside,
+                "holds none of the keys of a save file", 5000},
+        BadFile{"OnlyBlankLines", "\n\r\n  \n", Kept::Nothing, "is empty", 5000},
         BadFile{"Denom37", withPref("denom", "37"), Kept::Read, "prefs/denom", 1234.5},
         BadFile{"Speedpick9", withPref("speedpick", "9"), Kept::Read, "prefs/speedpick", 1234.5},
         BadFile{"MusicHalf", withPref("music", "0.5"), Kept::Read, "prefs/music", 1234.5},
@@ -369,6 +391,41 @@ TEST(SaveFile, AFolderWithoutWritePermission) {
     for (const auto& failure : failures) ADD_FAILURE() << failure;
 }
 
+std::vector<std::string> said(const Outcome& out);  // below
+
+// A data folder to be made under a folder that the player cannot write: the line names the
+// folder that cannot be made and why, not the "No such file or directory" of what follows.
+TEST(SaveFile, AMissingFolderUnderOneWithoutWritePermission) {
+    TempFolder folder;
+    const fs::path locked = folder.path() / "locked";
+    fs::create_directory(locked);
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const auto failures = inChild([&]() -> std::vector<std::string> {
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                ::setresuid(kNobody, kNobody, kNobody) != 0)
+                return {std::string(kSkipped) + "cannot become the user nobody"};
+        }
+        const Outcome out = startAndPlay(locked / "new" / "keno");
+        std::vector<std::string> f = out.failures;
+        if (out.startCredit != 5000) f.push_back("not a first launch");
+        const auto lines = said(out);
+        const std::string named =
+            "cannot create the folder " + (locked / "new").string() + " (Permission denied)";
+        if (lines.size() != 1 || lines[0].find(named) == std::string::npos)
+            f.push_back("expected one line naming \"" + named + "\", got " +
+                        (lines.empty() ? "none" : lines[0]));
+        return f;
+    });
+    fs::permissions(locked, fs::perms::owner_all);
+    if (!failures.empty() && failures[0].rfind(kSkipped, 0) == 0) GTEST_SKIP() << failures[0];
+    for (const auto& failure : failures) ADD_FAILURE() << failure;
+    EXPECT_FALSE(fs::exists(locked / "new"));
+}
+
 // A full disk: a small file system of the child's own, filled to the last byte after the
 // save file was put on it.
 TEST(SaveFile, AFullDisk) {
@@ -410,6 +467,281 @@ TEST(SaveFile, AFullDisk) {
     });
     if (!failures.empty() && failures[0].rfind(kSkipped, 0) == 0) GTEST_SKIP() << failures[0];
     for (const auto& failure : failures) ADD_FAILURE() << failure;
+}
+
+// The lines a game said about its save file.
+std::vector<std::string> said(const Outcome& out) {
+    std::vector<std::string> lines;
+    for (const auto& line : out.stderrLines)
+        if (line.rfind("keno: ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+void expectOneLine(const Outcome& out, const std::string& naming) {
+    const auto lines = said(out);
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "nothing said" : lines[0]);
+    EXPECT_NE(lines[0].find(naming), std::string::npos) << lines[0];
+}
+unsigned modeOf(const fs::path& p) {
+    struct stat info {};
+    ::lstat(p.c_str(), &info);
+    return info.st_mode & 07777;
+}
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A second game on a folder that another game holds plays on from what it read and writes
+// nothing: not the file, not a temporary file, not a copy aside.
+TEST(OneWriterPerFolder, ASecondGamePlaysOnUnsavedAndSaysSo) {
+    TempFolder folder;
+    writeFile(folder.file(core::kSaveFileName), kPlayed);
+    // The first game, as another process holds it: an flock of its own open of the lock file.
+    const int other = ::open(folder.file("keno.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const auto before = namesIn(folder.path());
+    const Outcome out = startAndPlay(folder.path());
+    ::close(other);
+    for (const auto& failure : out.failures) ADD_FAILURE() << failure;
+    EXPECT_EQ(out.startCredit, 1234.5);
+    EXPECT_TRUE(out.openElsewhere);
+    expectOneLine(out, "Keno is open elsewhere");
+    EXPECT_EQ(readAll(folder.file(core::kSaveFileName)), kPlayed);
+    EXPECT_EQ(namesIn(folder.path()), before);
+}
+
+// The lock goes with the game: the next game on the folder saves.
+TEST(OneWriterPerFolder, TheNextGameSaves) {
+    TempFolder folder;
+    writeFile(folder.file(core::kSaveFileName), kPlayed);
+    const Outcome first = startAndPlay(folder.path());
+    const std::string afterFirst = readAll(folder.file(core::kSaveFileName));
+    EXPECT_NE(afterFirst, kPlayed);
+    const Outcome second = startAndPlay(folder.path());
+    EXPECT_FALSE(second.openElsewhere);
+    EXPECT_TRUE(said(second).empty());
+    EXPECT_NE(readAll(folder.file(core::kSaveFileName)), afterFirst);
+}
+
+// Names planted in the folder: a link is never followed, a FIFO never opened, and only our own
+// temporaries that are regular files are cleared away.
+struct Planted {
+    const char* name;
+    std::function<void(const fs::path& folder, const fs::path& outside)> plant;
+    std::function<std::vector<std::string>(const fs::path& folder, const fs::path& outside,
+                                           const Outcome& out)>
+        check;
+    friend void PrintTo(const Planted& c, std::ostream* os) { *os << c.name; }
+};
+const std::string kPrivate = "a private file of the player's\n";
+
+class PlantedFiles : public ::testing::TestWithParam<Planted> {};
+
+TEST_P(PlantedFiles, AreNeitherFollowedNorOpened) {
+    TempFolder work;
+    const fs::path folder = work.path() / "saves";
+    const fs::path outside = work.path() / "private";
+    fs::create_directory(folder);
+    writeFile(outside, kPrivate);
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write);
+    const auto failures = inChild([&] {
+        ::alarm(60);  // a game waiting on a FIFO would wait for ever
+        writeFile(folder / core::kSaveFileName, kPlayed);
+        GetParam().plant(folder, outside);
+        const Outcome out = startAndPlay(folder);
+        auto f = out.failures;
+        if (readAll(outside) != kPrivate) f.push_back("the file outside the folder was changed");
+        for (const auto& g : GetParam().check(folder, outside, out)) f.push_back(g);
+        return f;
+    });
+    for (const auto& failure : failures) ADD_FAILURE() << failure;
+}
+
+std::vector<std::string> savedNormally(const fs::path& folder, const Outcome& out) {
+    std::vector<std::string> f;
+    if (out.startCredit != 1234.5) f.push_back("the save file was not read");
+    if (!said(out).empty()) f.push_back("unexpected: " + said(out)[0]);
+    if (readAll(folder / core::kSaveFileName) == kPlayed) f.push_back("the game was not saved");
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, PlantedFiles,
+    ::testing::Values(Planted{"TemporaryNameLinkedOutside",
+                              [](const fs::path& folder, const fs::path& outside) {
+                                  fs::create_symlink(outside, folder / "savedata.ini.tmp");
+                              },
+                              [](const fs::path& folder, const fs::path&, const Outcome& out) {
+                                  auto f = savedNormally(folder, out);
+                                  if (!fs::is_symlink(folder / "savedata.ini.tmp"))
+                                      f.push_back("the planted link was removed or replaced");
+                                  return f;
+                              }},
+                      Planted{"TemporaryNameAFifo",
+                              [](const fs::path& folder, const fs::path&) {
+                                  ::mkfifo((folder / "savedata.ini.tmp").c_str(), 0600);
+                              },
+                              [](const fs::path& folder, const fs::path&, const Outcome& out) {
+                                  auto f = savedNormally(folder, out);
+                                  if (fs::symlink_status(folder / "savedata.ini.tmp").type() !=
+                                      fs::file_type::fifo)
+                                      f.push_back("the FIFO was removed or replaced");
+                                  return f;
+                              }},
+                      Planted{"StaleTemporariesOfAKilledGame",
+                              [](const fs::path& folder, const fs::path&) {
+                                  writeFile(folder / "savedata.ini.tmp", "[fakemoney]\ncre");
+                                  writeFile(folder / "savedata.ini.tmp-00c0ffee0123",
+                                            "[fakemoney]\ncredit=");
+                                  writeFile(folder / "savedata.ini.tmp-notours", "the player's");
+                              },
+                              [](const fs::path& folder, const fs::path&, const Outcome& out) {
+                                  auto f = savedNormally(folder, out);
+                                  // history.ini: the game recall of the games played.
+                                  const std::set<std::string> expected{"keno.lock", "savedata.ini",
+                                                                       "history.ini",
+                                                                       "savedata.ini.tmp-notours"};
+                                  if (namesIn(folder) != expected)
+                                      f.push_back(
+                                          "the folder does not hold just the file, the lock and "
+                                          "the file that is not ours");
+                                  return f;
+                              }},
+                      Planted{"SaveFileLinkedToAPrivateFile",
+                              [](const fs::path& folder, const fs::path& outside) {
+                                  fs::remove(folder / core::kSaveFileName);
+                                  fs::create_symlink(outside, folder / core::kSaveFileName);
+                              },
+                              [](const fs::path& folder, const fs::path&, const Outcome& out) {
+                                  std::vector<std::string> f;
+                                  const auto lines = said(out);
+                                  if (lines.size() != 1 ||
+                                      lines[0].find("symbolic link") == std::string::npos)
+                                      f.push_back("expected one line naming the link");
+                                  if (out.startCredit != 5000)
+                                      f.push_back("the linked file was read");
+                                  if (!fs::is_symlink(folder / core::kSaveFileName))
+                                      f.push_back("the link was replaced");
+                                  for (const auto& name : namesIn(folder))
+                                      if (fs::is_regular_file(fs::symlink_status(folder / name)) &&
+                                          readAll(folder / name) == kPrivate)
+                                          f.push_back(name + " holds a copy of the private file");
+                                  return f;
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A new folder and file are the player's alone whatever the umask; an existing file and its
+// copies aside keep the mode the player gave it.
+TEST(SaveFileModes, NewFilesArePrivateAndOldOnesKeepTheirMode) {
+    for (const mode_t mask : {0000, 0022, 0077, 0277}) {
+        TempFolder work;
+        const fs::path folder = work.path() / "new" / "keno";
+        const mode_t old = ::umask(mask);
+        const Outcome out = startAndPlay(folder);
+        ::umask(old);
+        EXPECT_EQ(modeOf(work.path() / "new"), 0700u) << "umask " << mask;
+        EXPECT_EQ(modeOf(folder), 0700u) << "umask " << mask;
+        EXPECT_EQ(modeOf(folder / core::kSaveFileName), 0600u) << "umask " << mask;
+    }
+    for (const unsigned mode : {0600u, 0640u, 0664u}) {
+        TempFolder folder;
+        const fs::path file = folder.file(core::kSaveFileName);
+        writeFile(file, withCredit("abc"));  // a damaged value: copied aside, then saved over
+        ::chmod(file.c_str(), mode);
+        startAndPlay(folder.path());
+        EXPECT_EQ(modeOf(file), mode);
+        EXPECT_EQ(modeOf(folder.file("savedata.ini.bad")), mode);
+    }
+}
+
+// A damaged value in a key that the game seldom writes is copied aside once; the value the
+// game uses replaces it at the next write moment, so the next start finds a clean file.
+TEST(DamagedValues, AreSetAsideOnceAndTheNextSaveIsClean) {
+    TempFolder folder;
+    const std::string damaged = kPlayed + "[fakemoney]\nbonuses=abc\n";
+    writeFile(folder.file(core::kSaveFileName), damaged);
+    const Outcome first = startAndPlay(folder.path());
+    expectOneLine(first, "fakemoney/bonuses");
+    EXPECT_EQ(readAll(folder.file("savedata.ini.bad")), damaged);
+    platform::IniFileStore reader(folder.path(), [](const std::string&) {});
+    reader.open(core::kSaveFileName);
+    EXPECT_EQ(reader.storedText("fakemoney", "bonuses"), std::optional<std::string>("0"));
+    const Outcome second = startAndPlay(folder.path());
+    EXPECT_TRUE(said(second).empty()) << said(second)[0];
+    EXPECT_FALSE(fs::exists(folder.file("savedata.ini.bad2")));
+}
+
+// A copy aside that cannot be made whole (here: a limit on the size of files the process may
+// write, smaller than the file): it is not reported kept, no part of it stays, and the file it
+// was to keep is never replaced, though the damaged value in it is not played.
+TEST(DamagedValues, AFileWhoseCopyCannotBeMadeWholeIsNeverReplaced) {
+    TempFolder folder;
+    const std::string damaged = withCredit(std::string(700'000, '7') + "x");
+    writeFile(folder.file(core::kSaveFileName), damaged);
+    const auto failures = inChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+        const rlimit limit{64 << 10, 64 << 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const Outcome out = startAndPlay(folder.path());
+        auto f = out.failures;
+        const auto lines = said(out);
+        if (lines.size() != 1 ||
+            lines[0].find("the file is kept as it is and progress is not saved") ==
+                std::string::npos)
+            f.push_back("expected one line saying the file is kept as it is, got " +
+                        (lines.empty() ? std::string("none") : lines[0]));
+        if (out.startCredit != 0) f.push_back("the damaged balance was played");
+        return f;
+    });
+    for (const auto& failure : failures) ADD_FAILURE() << failure;
+    EXPECT_EQ(readAll(folder.file(core::kSaveFileName)), damaged);
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"keno.lock", "savedata.ini"}));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// A 4 GB file (sparse: it costs no disk) under a 1 GiB address-space limit: it is renamed
+// aside, the same file under a new name, never read or copied.
+TEST(HugeFiles, AreRenamedAsideUnread) {
+    if (kSanitized) GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+    TempFolder folder;
+    const fs::path file = folder.file(core::kSaveFileName);
+    {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_EQ(::ftruncate(fd, 4LL << 30), 0);
+        ::close(fd);
+    }
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    const auto failures = inChild([&] {
+        const rlimit limit{1UL << 30, 1UL << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const Outcome out = startAndPlay(folder.path());
+        auto f = out.failures;
+        const auto lines = said(out);
+        if (lines.size() != 1 || lines[0].find("larger than a save file") == std::string::npos)
+            f.push_back("expected one line saying the file is too large");
+        if (out.startCredit != 5000) f.push_back("the game did not start afresh");
+        return f;
+    });
+    for (const auto& failure : failures) ADD_FAILURE() << failure;
+    struct stat aside {};
+    ASSERT_EQ(::stat(folder.file("savedata.ini.bad").c_str(), &aside), 0);
+    EXPECT_EQ(aside.st_ino, before.st_ino) << "copied, not renamed";
+    EXPECT_EQ(aside.st_size, before.st_size);
+    EXPECT_LT(fs::file_size(file), 4096u);
 }
 
 }  // namespace

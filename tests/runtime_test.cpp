@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/frames.h"
+#include "platform/headless/counting_sound.h"
 #include "platform/headless/harness.h"
+#include "platform/headless/recording_canvas.h"
 #include "platform/scene.h"
 
 namespace {
@@ -182,6 +188,158 @@ TEST(Motion, TouchIsTestedAfterMotion) {
     EXPECT_EQ(m.touchedAt, 61u);
 }
 
+// Speeds set at any moment (built with one, set in onCreate, stopped and set going again by
+// timers, through frameSpeed alone) move an object exactly as a look at every object would.
+TEST(Motion, ObjectsStopAndStartAgainWhateverSetsTheirSpeed) {
+    struct Mover : Object {
+        Mover() { hspeed = 1; }
+        const char* name() const override { return "Mover"; }
+        void onCreate() override { vspeed = 0.5; }
+        void onTimer(int step) override {
+            if (step == 1) hspeed = vspeed = 0;  // after frame 3's timers: still for a while
+            if (step == 2) frameSpeed = 0.25;    // animating in place
+            if (step == 3) frameSpeed = 0;
+            if (step == 4) hspeed -= 2;
+        }
+    };
+    Scene scene;
+    auto& m = scene.create<Mover>(0, 0);
+    m.frameCount = 4;
+    m.schedule(1, 3);
+    m.schedule(2, 5);
+    m.schedule(3, 9);
+    m.schedule(4, 12);
+    const struct {
+        int frame;
+        double x, y, picture;
+    } expected[] = {{1, 1, 0.5, 0}, {2, 2, 1, 0},   {3, 2, 1, 0},  {5, 2, 1, 0.25},
+                    {8, 2, 1, 1},   {9, 2, 1, 1},   {11, 2, 1, 1}, {12, -0, 1, 1},
+                    {14, -4, 1, 1}, {20, -16, 1, 1}};
+    Harness h(scene);
+    for (const auto& e : expected) {
+        h.runFrames(e.frame - static_cast<int>(scene.frame()));
+        EXPECT_EQ(m.x, e.x) << "frame " << e.frame;
+        EXPECT_EQ(m.y, e.y) << "frame " << e.frame;
+        EXPECT_EQ(m.frame, e.picture) << "frame " << e.frame;
+    }
+}
+
+// Only objects that override onStep or wantsTouch are visited in those phases; an override
+// made in a base class counts, one that left the step phase is not stepped, and objects
+// created in a step step from the next frame on.
+TEST(Phases, StepsAndTouchesReachEveryObjectThatOverridesThem) {
+    struct Stepper : Probe {
+        using Probe::Probe;
+        void onStep() override {
+            note("step");
+            if (!spawned) {
+                spawned = true;
+                scene().create<Stepper>(0, 0, log, tag + "+");
+            }
+        }
+        bool spawned = false;
+    };
+    struct Inherited : Stepper {
+        using Stepper::Stepper;
+        bool wantsTouch() const override { return true; }
+        void onTouch(Object& other) override { note(std::string("touch ") + other.name()); }
+    };
+    struct Stepless : Stepper {
+        using Stepper::Stepper;
+        void onCreate() override { leaveStepPhase(); }
+    };
+    Scene scene;
+    std::vector<std::string> log;
+    scene.create<Stepless>(0, 0, log, "stepless");
+    auto& quiet = scene.create<Probe>(0, 0, log, "quiet");
+    quiet.w = quiet.h = 10;
+    auto& i = scene.create<Inherited>(0, 0, log, "i");
+    i.w = i.h = 10;
+    i.spawned = true;
+    auto& s = scene.create<Stepper>(0, 0, log, "s");
+    s.w = s.h = 10;
+    Harness(scene).runFrames(2);
+    // s+ has no box, so nothing touches it.
+    EXPECT_EQ(log, (std::vector<std::string>{"i:step@1", "s:step@1", "i:touch Probe@1",
+                                             "i:touch Probe@1", "i:step@2", "s:step@2", "s+:step@2",
+                                             "i:touch Probe@2", "i:touch Probe@2"}));
+}
+
+// The drawing order is a stable sort by depth of the objects alive when drawing starts, however
+// objects come, go and change depth, between frames and while drawing.
+TEST(DrawOrder, StaysAStableSortByDepthThroughCreationsChangesAndDeaths) {
+    struct Drawn : Object {
+        const char* name() const override { return "Drawn"; }
+        void onDraw(platform::Canvas& canvas) override {
+            canvas.sprite(id, 0, 0, 0, 0, 0);
+            if (nextDepth) depth = *std::exchange(nextDepth, std::nullopt);
+            if (spawnDepth) {
+                auto& child = scene().create<Drawn>(0, 0);
+                child.id = spawnId;
+                child.depth = *std::exchange(spawnDepth, std::nullopt);
+            }
+        }
+        int id = 0;
+        std::optional<int> nextDepth, spawnDepth;
+        int spawnId = 0;
+    };
+    Scene scene;
+    platform::RecordingCanvas canvas;
+    std::vector<Drawn*> all;  // in creation order
+    std::mt19937 rng(5);
+    const auto roll = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    int nextId = 0;
+    const auto add = [&](Drawn& d) {
+        d.id = nextId++;
+        all.push_back(&d);
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int k = roll(4); k > 0; --k) {
+            switch (roll(5)) {
+                case 0:
+                case 1: {
+                    auto& d = scene.create<Drawn>(0, 0);
+                    add(d);
+                    d.depth = roll(6);
+                    break;
+                }
+                case 2:
+                    if (!all.empty()) all[roll(static_cast<int>(all.size()))]->depth = roll(6);
+                    break;
+                case 3:
+                    if (!all.empty()) {
+                        const auto at = all.begin() + roll(static_cast<int>(all.size()));
+                        (*at)->destroy();
+                        all.erase(at);
+                    }
+                    break;
+                default:
+                    if (!all.empty()) {
+                        Drawn& d = *all[roll(static_cast<int>(all.size()))];
+                        if (roll(2))
+                            d.nextDepth = roll(6);
+                        else
+                            d.spawnDepth = roll(6), d.spawnId = 1000000 + frame;
+                    }
+            }
+        }
+        std::vector<Drawn*> expected = all;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const Drawn* a, const Drawn* b) { return a->depth < b->depth; });
+        canvas.clear();
+        scene.runFrame(&canvas);
+        std::vector<int> want, drawn;
+        for (const Drawn* d : expected) want.push_back(d->id);
+        for (const auto& call : canvas.calls()) drawn.push_back(call.picture);
+        ASSERT_EQ(drawn, want) << "frame " << frame;
+        // The children born while drawing join the shadow list in creation order.
+        scene.each<Drawn>([&](Drawn& d) {
+            if (d.id >= 1000000 && std::find(all.begin(), all.end(), &d) == all.end())
+                all.push_back(&d);
+        });
+    }
+}
+
 TEST(IdleFrames, SkippingGivesTheSameTimingAsRunningEveryFrame) {
     Scene scene;
     std::vector<std::string> log;
@@ -195,6 +353,26 @@ TEST(IdleFrames, SkippingGivesTheSameTimingAsRunningEveryFrame) {
     scene.runFrame(nullptr);
     EXPECT_TRUE(scene.backPressed());
     EXPECT_EQ(scene.idleUntil().value(), 39u);
+}
+
+// The headless run's sound keeps counts and the latest sounds in the same memory however long
+// the run: the window of latest sounds slides over the wrap of its ring.
+TEST(CountingSound, CountsEverySoundAndKeepsTheLatestInOrder) {
+    platform::CountingSound sound;
+    EXPECT_TRUE(sound.latest().empty());
+    std::vector<int> played;
+    for (int i = 0; i < 40; ++i) {
+        const int id = (i * 7) % 9;
+        sound.play(id);
+        played.push_back(id);
+        const std::size_t kept = std::min<std::size_t>(played.size(), 16);
+        ASSERT_EQ(sound.latest(), std::vector<int>(played.end() - kept, played.end())) << i;
+    }
+    EXPECT_EQ(sound.total(), 40u);
+    for (int id = 0; id < 9; ++id)
+        EXPECT_EQ(sound.count(id), std::uint64_t(std::count(played.begin(), played.end(), id)));
+    EXPECT_EQ(sound.count(9), 0u);
+    EXPECT_EQ(sound.count(-1), 0u);
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFile, NumbersReadBackExactly) {
-    const double values[] = {499.75, 4999.75, -1234.5, 1e-5, 5000, 1.0 / 3, -0.25, 1e300};
+    const double values[] = {499.75, 4999.75, -1234.5, 1e-5,
+                             5000,   1.0 / 3, -0.25,   platform::IniFileStore::kLargestNumber};
     KenoWorld k;
     for (double v : values) {
         k.s().credit = v;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/ad_overlay.h"
 #include "core/palette.h"
+#include "game/curtains.h"
 #include "game_fixture.h"
 
 namespace {
@@ -321,7 +324,63 @@ TEST_F(GameScreen, TheFreePlayCountersTakeThePlaceOfTheHintAndTheLastNumberLabel
     ASSERT_NE(g.text("PLAYS: 5"), nullptr);
     ASSERT_NE(g.text("PLAYS LEFT: 7"), nullptr);
     EXPECT_EQ(g.text("PLAYS LEFT: 7")->color, palette::kRed);
-    EXPECT_EQ(g.text("PLAYS: 5")->x, layout::kLastNumberLabelX);
+    for (const char* line : {"PLAYS: 5", "PLAYS LEFT: 7"}) {
+        EXPECT_EQ(g.text(line)->x, layout::kLastNumberWindow.centreX());
+        EXPECT_EQ(g.text(line)->align, Align::Center);
+    }
+}
+
+// The last number stands as a ball in the frame of the marker beside "LAST NUMBER": the
+// number of the board's marker, a miss white and a hit red, also after free plays that drew
+// balls of their own; hidden with the markers during the free plays. And the free-play
+// title's plaque is never empty while the free plays last, the last curtain included.
+TEST_F(GameScreen, TheLastNumberStandsInItsFrameAndTheTitleOutlastsTheFreePlays) {
+    using Call = platform::RecordingCanvas::Call;
+    const auto inTheFrame = [&]() -> const Call* {
+        const layout::Rect& frame = layout::kLastNumberCrown;
+        for (const Call& c : g.canvas.calls())
+            if (!c.isText && c.picture >= core::spotPicture(1) &&
+                c.picture <= core::spotPicture(core::kSpots) && c.x > frame.x &&
+                c.x + c.w < frame.x + frame.w && c.y > frame.y && c.y + c.h <= frame.y + frame.h)
+                return &c;
+        return nullptr;
+    };
+    const auto titles = [&] {
+        return std::count_if(g.canvas.calls().begin(), g.canvas.calls().end(), [](const Call& c) {
+            return c.picture == core::pictureId(core::Picture::BonusText);
+        });
+    };
+    g.enterGameScreen();
+    g.placeBet(1);
+    g.mark({1, 2, 3});
+    EXPECT_EQ(inTheFrame(), nullptr);
+    g.playGame(g.balls({}, 80));  // a loss: the last ball misses
+    ASSERT_NE(inTheFrame(), nullptr);
+    EXPECT_EQ(inTheFrame()->picture, core::spotPicture(80));
+    EXPECT_EQ(inTheFrame()->frame, core::SpotDrawn);
+
+    g.script(g.balls({1}, 3));  // the last ball hits: twelve free plays follow
+    for (int play = 0; play < 12; ++play) g.script(g.balls({}, 79));
+    g.pressStart();
+    ASSERT_TRUE(g.harness.runUntil([&] { return s().bonusauto == 1; }, 5000));
+    bool titleEveryFrame = true;
+    bool frameShown = false;
+    bool curtainSeen = false;
+    while (s().bonusauto == 1 && g.harness.frame() < 20000) {
+        g.harness.runFrame();
+        if (s().bonusauto != 1) break;
+        titleEveryFrame = titleEveryFrame && titles() == 1;
+        frameShown = frameShown || inTheFrame() != nullptr;
+        curtainSeen = curtainSeen || !g.world.scene.exists<game::BonusText>();
+    }
+    EXPECT_TRUE(curtainSeen);
+    EXPECT_TRUE(titleEveryFrame);
+    EXPECT_FALSE(frameShown);
+    ASSERT_TRUE(g.runUntilFinished());
+    g.harness.runFrame();
+    ASSERT_NE(inTheFrame(), nullptr);
+    EXPECT_EQ(inTheFrame()->picture, core::spotPicture(3));
+    EXPECT_EQ(inTheFrame()->frame, core::SpotHit);
 }
 
 }  // namespace

@@ -18,19 +18,25 @@ sdl_checks=$web_dir/sdl-checks.cmake
 
 . "$web_dir/packages.sh"
 install_packages emscripten dpkg-dev nodejs cmake ninja-build libsimpleini-dev fonts-lato \
-  fonts-bebas-neue
+  fonts-bebas-neue fonttools g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
 enable_source_packages
 
 # emcc runs node scripts that need Debian's node modules (acorn and friends).
 export NODE_PATH=/usr/share/nodejs
 
 # build_library SOURCE_PACKAGE CMAKE_OPTION...: unpacks the source package once and builds and
-# installs it into $prefix unless it was built before with the same options.
+# installs it into $prefix unless it was built before with the same options. Files under
+# web/overrides/SOURCE_PACKAGE go into its build folder, ahead of the source's own headers.
+# Every library is built for size: most of a phone's wait for the first frame is the download.
 build_library() {
   local package=$1
   shift
   local stamp=$deps/stamps/$package
-  local wanted="$package $*"
+  local overrides=$web_dir/overrides/$package
+  local wanted="$package -DCMAKE_C_FLAGS_RELEASE=-Oz $*"
+  if [ -d "$overrides" ]; then
+    wanted+=" overrides $(cd "$overrides" && find . -type f | sort | xargs sha256sum | sha256sum)"
+  fi
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then return 0; fi
 
   echo "== $package"
@@ -47,14 +53,24 @@ build_library() {
   emcmake cmake -S "$source" -B "$deps/build/$package" -G Ninja -Wno-dev \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF "$@" >"$deps/build-$package.log"
+    -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DBUILD_SHARED_LIBS=OFF "$@" \
+    >"$deps/build-$package.log"
+  if [ -d "$overrides" ]; then cp -r "$overrides/." "$deps/build/$package/"; fi
   cmake --build "$deps/build/$package" -j"$jobs" >>"$deps/build-$package.log"
   cmake --install "$deps/build/$package" >>"$deps/build-$package.log"
   mkdir -p "$deps/stamps"
   echo "$wanted" >"$stamp"
 }
 
-sdl_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF)
+# The parts of SDL the game does not use are left out: game controllers, haptics, sensors,
+# power, locales, loading libraries, the dummy drivers, desktop OpenGL (the page draws through
+# WebGL, SDL's GLES2 renderer), and the C library's iconv with its tables of Asian character
+# sets (SDL's own covers UTF-8 and UTF-16).
+sdl_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+  -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_LOADSO=OFF -DSDL_FILESYSTEM=OFF -DSDL_SYSTEM_ICONV=OFF
+  -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
+  -DSDL_OPENGL=OFF)
 if [ -f "$sdl_checks" ]; then
   build_library libsdl2 -C "$sdl_checks" "${sdl_options[@]}"
 else
@@ -73,6 +89,14 @@ build_library libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TT
 build_library libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
+
+# The app's icons are painted by the game's art code, built for this machine.
+echo "== icons"
+if [ ! -f "$build_dir/icons/build.ninja" ]; then
+  cmake -S "$web_dir/icons" -B "$build_dir/icons" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build_dir/icons" -j"$jobs"
+"$build_dir/icons/keno_web_icons" "$build_dir"
 
 echo "== game"
 if [ ! -f "$build_dir/build.ninja" ]; then

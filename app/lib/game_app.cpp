@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/denominations.h"
+#include "core/history_recorder.h"
 #include "core/save_file.h"
 #include "screens/screens.h"
 
@@ -10,10 +11,17 @@ namespace app {
 GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Device& device)
     : options_(std::move(options)),
       store_(options_.dataFolder, options_.report),
+      files_(options_.dataFolder),
       ads_([this] { return world_.scene.frame(); }),
       world_(sound, store_, random_, ads_, device,
              core::Config{KENO_BANNER_AD_UNIT, KENO_INTERSTITIAL_AD_UNIT, options_.seed}) {
     store_.setDurable(options_.durableSaves);
+    std::vector<platform::IniFileStore::Key> keys;
+    for (const auto& key : core::saveKeys()) keys.push_back({key.section, key.key});
+    store_.expectKeys(std::move(keys));
+    files_.setDurable(options_.durableSaves);
+    if (options_.fileWritten) files_.onReplaced(options_.fileWritten);
+    world_.historyFiles = &files_;
     if (options_.traceSave) {
         // What the file holds, key by key as the store laid it out ("-" for a key it lacks):
         // "saving" before the file is replaced, "saved" once the replacement is complete, so
@@ -32,7 +40,11 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
 }
 
 void GameApp::start() {
+    if (const std::string problem = core::loadHistory(world_); !problem.empty())
+        store_.report(problem);
     screens::showLobby(world_);
+    // The recall follows the record: when progress is not saved, neither are its games.
+    if (store_.keptAsItIs()) world_.historyWritable = false;
     reportOddStoredValues();
 }
 
@@ -52,13 +64,9 @@ void GameApp::reportOddStoredValues() {
         odd("prefs/speedpick", s.speedpick, "is not a draw speed (1 to 3); drawing at the slowest");
     if (s.music != 1 && s.music != 2)
         odd("prefs/music", s.music, "is neither 1 (sound on) nor 2 (off); playing silently");
-    // Quarter dollars are exact below 2^53 quarters; above, a wager or a win can vanish in it.
-    constexpr double kLargestExactBalance = 2251799813685248.0;  // 2^51 dollars
+    // Balances beyond 2^51 dollars are read as damaged by the store, and never reach here.
     if (s.credit < 0)
         odd("fakemoney/credit", s.credit, "is below 0; START tops it up to 500 or more");
-    else if (s.credit > kLargestExactBalance)
-        odd("fakemoney/credit", s.credit,
-            "is beyond what the game counts to the quarter; wagers and wins may not show in it");
 }
 
 }  // namespace app

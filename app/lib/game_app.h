@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/world.h"
+#include "platform/folder_text_files.h"
 #include "platform/ini_file_store.h"
 #include "platform/simulated_ads.h"
 #include "platform/xoshiro_random.h"
@@ -20,6 +21,9 @@ struct GameAppOptions {
     // Called with one line as each save begins and one after it reached the disk, each
     // with what the file then holds (for --trace-saves).
     std::function<void(const std::string&)> traceSave;
+    // Called after each file of the game's own beside the save file (the recall) was
+    // replaced, with its name (the browser copies the folder to its storage then).
+    std::function<void(const std::string&)> fileWritten;
     // Where problems with the save file are said, one line each; none: on standard error.
     std::function<void(const std::string&)> report;
 };
@@ -32,7 +36,7 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // The application start and the lobby.
+    // The application start (with the game recall read from its file) and the lobby.
     void start();
     void runFrame(platform::Canvas* canvas) { world_.scene.runFrame(canvas); }
 
@@ -45,6 +49,7 @@ private:
 
     GameAppOptions options_;
     platform::IniFileStore store_;
+    platform::FolderTextFiles files_;  // the game recall's file beside the save file
     platform::XoshiroRandom random_;
     platform::SimulatedAds ads_;
     core::World world_;

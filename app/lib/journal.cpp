@@ -1,13 +1,18 @@
 #include "app/lib/journal.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "platform/printable.h"
 
 namespace app {
 
 using platform::InputEvent;
+using platform::printable;
 
 namespace {
 
@@ -33,7 +38,7 @@ bool parseCoordinate(const std::string& text, double& value) {
 
 std::optional<InputEvent::Kind> kindNamed(const std::string& word) {
     for (auto kind : {InputEvent::Kind::Press, InputEvent::Kind::Move, InputEvent::Kind::Release,
-                      InputEvent::Kind::Back})
+                      InputEvent::Kind::Back, InputEvent::Kind::Key})
         if (word == platform::kindName(kind)) return kind;
     return std::nullopt;
 }
@@ -48,7 +53,15 @@ std::string shortest(double value) {
     return ec == std::errc{} ? std::string(buffer, ptr) : "0";
 }
 
+constexpr std::size_t kMostShown = 40;  // of a word that is wrong
+
 }  // namespace
+
+std::optional<std::uint64_t> frameNumber(const std::string& text) {
+    std::uint64_t value = 0;
+    if (!parseWhole(text, value) || value == 0 || value > kLastFrameNumber) return std::nullopt;
+    return value;
+}
 
 Journal parseJournal(std::istream& in) {
     Journal journal;
@@ -57,6 +70,7 @@ Journal parseJournal(std::istream& in) {
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         const auto w = words(line);
         if (w.empty() || w[0][0] == '#') continue;
 
@@ -71,22 +85,33 @@ Journal parseJournal(std::istream& in) {
         }
 
         InputEvent event;
-        if (!parseWhole(w[0], event.frame) || event.frame == 0)
-            throw JournalError(number, "expected a frame number from 1, found '" + w[0] + "'");
+        const auto frame = frameNumber(w[0]);
+        if (!frame)
+            throw JournalError(number, "expected a frame number from 1 to " +
+                                           std::to_string(kLastFrameNumber) + ", found '" +
+                                           printable(w[0], kMostShown) + "'");
+        event.frame = *frame;
         if (event.frame < lastFrame)
             throw JournalError(number, "frame " + w[0] + " comes before frame " +
                                            std::to_string(lastFrame) + " of the line above");
         if (w.size() < 2) throw JournalError(number, "missing the event after the frame");
         const auto kind = kindNamed(w[1]);
         if (!kind)
-            throw JournalError(number,
-                               "unknown event '" + w[1] + "' (press, move, release or back)");
+            throw JournalError(number, "unknown event '" + printable(w[1], kMostShown) +
+                                           "' (press, move, release, back or key)");
         event.kind = *kind;
         if (takesPosition(event.kind)) {
             if (w.size() != 4)
                 throw JournalError(number, "'" + w[1] + "' takes two coordinates, X and Y");
             if (!parseCoordinate(w[2], event.x) || !parseCoordinate(w[3], event.y))
                 throw JournalError(number, "coordinates must be finite numbers");
+        } else if (event.kind == InputEvent::Kind::Key) {
+            const auto key = w.size() == 3 ? platform::keyNamed(w[2]) : std::nullopt;
+            if (!key)
+                throw JournalError(number,
+                                   "'key' takes one key: space, enter, up, down, left, "
+                                   "right, b, e, h, m, q, r or s");
+            event.key = *key;
         } else if (w.size() != 2) {
             throw JournalError(number, "'" + w[1] + "' takes nothing after it");
         }
@@ -99,6 +124,8 @@ Journal parseJournal(std::istream& in) {
 std::string journalLine(const InputEvent& event) {
     std::string line = std::to_string(event.frame) + " " + platform::kindName(event.kind);
     if (takesPosition(event.kind)) line += " " + shortest(event.x) + " " + shortest(event.y);
+    if (event.kind == InputEvent::Kind::Key)
+        line += std::string(" ") + platform::keyName(event.key);
     return line;
 }
 
@@ -118,13 +145,14 @@ void writeJournal(std::ostream& out, const Journal& journal) {
 std::optional<Journal> readJournalFile(const std::string& path, std::ostream& err) {
     std::ifstream in(path);
     if (!in) {
-        err << "keno: cannot read the journal " << path << '\n';
+        err << "keno: cannot read the journal " << printable(path) << " (" << std::strerror(errno)
+            << ")\n";
         return std::nullopt;
     }
     try {
         return parseJournal(in);
     } catch (const JournalError& e) {
-        err << "keno: " << path << ": " << e.what() << '\n';
+        err << "keno: " << printable(path) << ": " << e.what() << '\n';
         return std::nullopt;
     }
 }

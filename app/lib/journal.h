@@ -17,11 +17,19 @@
 //   FRAME move X Y
 //   FRAME release
 //   FRAME back
+//   FRAME key NAME      NAME one of space, enter, up, down, left, right, b, e, h, m, q, r, s
 //
-// FRAME counts from 1 and never goes back. Blank lines and lines starting with '#' are
-// skipped.
+// FRAME counts from 1 to 2^63 - 1 and never goes back. Blank lines, lines starting with '#'
+// and a UTF-8 byte order mark before the first line are skipped.
 
 namespace app {
+
+// The last frame a journal or --frames may name: 2^63 - 1, so that one frame more is still a
+// number and no count of frames wraps around.
+inline constexpr std::uint64_t kLastFrameNumber = 9223372036854775807ULL;
+
+// `text` as a frame number, or none when it is not a whole number from 1 to kLastFrameNumber.
+std::optional<std::uint64_t> frameNumber(const std::string& text);
 
 struct Journal {
     std::optional<std::uint64_t> seed;

@@ -58,6 +58,41 @@ std::string objectJson(const platform::Object& o) {
     return json.done();
 }
 
+std::string listJson(const std::vector<int>& values) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        list += (i > 0 ? "," : "") + std::to_string(values[i]);
+    return list + "]";
+}
+
+std::string recalledGameJson(const core::RecalledGame& g) {
+    JsonObject json;
+    json.add("game", number(g.game));
+    json.add("denom", number(g.denom));
+    json.add("bet", number(g.bet));
+    json.add("marked", listJson(g.marked));
+    json.add("drawn", listJson(g.drawn));
+    json.add("hits", number(g.hits));
+    json.add("paid", number(g.paid));
+    if (g.bonus) {
+        std::string plays = "[";
+        for (std::size_t i = 0; i < g.plays.size(); ++i) {
+            JsonObject play;
+            play.add("drawn", listJson(g.plays[i].drawn));
+            play.add("hits", number(g.plays[i].hits));
+            play.add("paid", number(g.plays[i].paid));
+            plays += (i > 0 ? "," : "") + play.done();
+        }
+        JsonObject bonus;
+        bonus.add("plays", plays + "]");
+        bonus.add("total", number(g.bonusTotal()));
+        json.add("bonus", bonus.done());
+    } else {
+        json.add("bonus", "null");
+    }
+    return json.done();
+}
+
 }  // namespace
 
 std::string dumpState(const core::World& world) {
@@ -79,6 +114,10 @@ std::string dumpState(const core::World& world) {
         first = false;
     }
     json.add("objects", objects + "]");
+    std::string history = "[";
+    for (std::size_t i = 0; i < world.history.games.size(); ++i)
+        history += (i > 0 ? "," : "") + recalledGameJson(world.history.games[i]);
+    json.add("history", history + "]");
     return json.done();
 }
 

@@ -76,8 +76,10 @@ struct GamePlayer::Parts {
     explicit Parts(const PlayerSetup& setup)
         : store(makeStore(setup)),
           ads([this] { return gameWorld.scene.frame(); }),
-          gameWorld(sound, *store, random, ads, device,
-                    core::Config{KENO_BANNER_AD_UNIT, KENO_INTERSTITIAL_AD_UNIT, setup.seed}) {
+          gameWorld(
+              sound, *store, random, ads, device,
+              // It never draws, so it builds no cosmetic layer.
+              core::Config{KENO_BANNER_AD_UNIT, KENO_INTERSTITIAL_AD_UNIT, setup.seed, false}) {
         gameWorld.scene.setPressFilter([this] { return ads.swallowPress(); });
     }
     core::World& world() { return gameWorld; }
@@ -299,7 +301,7 @@ void GamePlayer::playGame(Tally& tally) {
     tally.paid += total;
     tally.basePaid += static_cast<std::uint64_t>(basePay);
     tally.freePlayPaid += freePay;
-    tally.paidSquares += static_cast<Wide>(total) * total;
+    tally.paidSquares += static_cast<odds::Wide>(total) * total;
     ++tally.hits[static_cast<std::size_t>(hits)];
     if (won) ++tally.wins;
     if (bonus) ++tally.bonuses;

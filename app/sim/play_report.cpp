@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "app/sim/grouped_digits.h"
-#include "app/sim/par_sheet.h"
+#include "app/sim/pay_distribution.h"
+#include "game/odds/grouped_digits.h"
+#include "game/odds/par_sheet.h"
 #include "game/paytable.h"
 
 namespace sim {
@@ -16,21 +18,32 @@ namespace {
 // so Pearson's statistic has mean 80 x 3/4 = 60, not 79: scaled by 79/60 it follows
 // chi-square with 79 degrees of freedom.
 constexpr double kNumberScale = 79.0 / 60.0;
-constexpr int kNumberDegrees = kNumbers - 1;
+constexpr int kNumberDegrees = odds::kNumbers - 1;
 
-Figure figure(std::string name, std::string key, double measured, double exact, double deviation,
-              std::uint64_t samples) {
-    Figure f{std::move(name), std::move(key), measured, exact, samples, {}};
-    f.interval = interval99(exact, deviation, samples);
+// Each side of a 99% interval holds at most half a percent.
+constexpr double kTail = 0.005;
+
+// The interval of a mean of `samples` draws of `pay`, scaled from their sum's range.
+Figure figure(std::string name, std::string key, double measured, double exact,
+              const PayDistribution& pay, std::uint64_t samples) {
+    Figure f{std::move(name), std::move(key), measured, exact, samples, {}, true};
+    if (samples == 0) {
+        f.interval = {exact, exact};
+        return f;
+    }
+    const SumRange sum = sumRange(pay, samples, kTail);
+    const auto n = static_cast<double>(samples);
+    f.interval = {static_cast<double>(sum.low) / n, static_cast<double>(sum.high) / n};
+    f.exactInterval = sum.exact;
     return f;
+}
+
+PayDistribution bernoulli(double p) {
+    return {1 - p, p};
 }
 
 double ratio(std::uint64_t a, std::uint64_t b) {
     return b == 0 ? 0 : static_cast<double>(a) / static_cast<double>(b);
-}
-
-double bernoulliDeviation(double p) {
-    return std::sqrt(p * (1 - p));
 }
 
 std::string json(double value) {
@@ -43,9 +56,9 @@ PlayReport judge(const Tally& tally, const RunInfo& run) {
     PlayReport report;
     report.run = run;
     report.tally = tally;
-    const SpotSheet sheet = spotSheet(run.spots);
+    const odds::SpotSheet sheet = odds::spotSheet(run.spots);
+    const GamePays pays = gamePays(run.spots);
     const double base = static_cast<double>(sheet.baseReturn.value());
-    const double baseDeviation = static_cast<double>(sheet.standardDeviation);
     const double hitFrequency = static_cast<double>(sheet.hitFrequency.value());
     const double bonusProbability = static_cast<double>(sheet.bonusProbability.value());
     const auto factor = static_cast<double>(game::kFreePlayFactor);
@@ -53,19 +66,19 @@ PlayReport judge(const Tally& tally, const RunInfo& run) {
     report.exactDeviation = static_cast<double>(sheet.standardDeviationWithBonus);
     report.figures = {
         figure("Return", "return", ratio(tally.paid, tally.wagered),
-               static_cast<double>(sheet.totalReturn.value()), report.exactDeviation, tally.games),
+               static_cast<double>(sheet.totalReturn.value()), pays.whole, tally.games),
         figure("Return without free plays", "baseReturn", ratio(tally.basePaid, tally.wagered),
-               base, baseDeviation, tally.games),
+               base, pays.base, tally.games),
         figure("Hit frequency", "hitFrequency", ratio(tally.wins, tally.games), hitFrequency,
-               bernoulliDeviation(hitFrequency), tally.games),
+               bernoulli(hitFrequency), tally.games),
         figure("Bonus frequency", "bonusFrequency", ratio(tally.bonuses, tally.games),
-               bonusProbability, bernoulliDeviation(bonusProbability), tally.games),
+               bonusProbability, bernoulli(bonusProbability), tally.games),
     };
     if (tally.freePlays > 0) {
         const std::uint64_t bet = tally.games == 0 ? 1 : tally.wagered / tally.games;
         report.figures.push_back(figure("Return of a free play", "freePlayReturn",
                                         ratio(tally.freePlayPaid, tally.freePlays * bet),
-                                        factor * base, factor * baseDeviation, tally.freePlays));
+                                        factor * base, pays.freePlay, tally.freePlays));
     }
 
     if (tally.games > 0) {
@@ -78,15 +91,15 @@ PlayReport judge(const Tally& tally, const RunInfo& run) {
     }
 
     std::vector<double> observed;
-    for (const HitRow& row : sheet.rows) {
+    for (const odds::HitRow& row : sheet.rows) {
         observed.push_back(static_cast<double>(tally.hits[static_cast<std::size_t>(row.hits)]));
         report.hitExpected.push_back(static_cast<double>(row.probability.value()) *
                                      static_cast<double>(tally.games));
     }
     report.hitTest = pearson(observed, report.hitExpected);
 
-    const double expected = static_cast<double>(tally.draws) * kDrawn / kNumbers;
-    for (int k = 1; k <= kNumbers && expected > 0; ++k) {
+    const double expected = static_cast<double>(tally.draws) * odds::kDrawn / odds::kNumbers;
+    for (int k = 1; k <= odds::kNumbers && expected > 0; ++k) {
         const double d = static_cast<double>(tally.drawn[static_cast<std::size_t>(k)]) - expected;
         report.numberStatistic += d * d / expected;
     }
@@ -102,7 +115,7 @@ std::string formatPlayText(const PlayReport& r) {
     const Tally& t = r.tally;
     const RunInfo& run = r.run;
     fmt::format_to(o, "{} games of {} spots ({}), bet {}, denomination {} cents, speed {}\n",
-                   grouped(t.games), run.spots, run.quickPick ? "quick pick" : "fixed spots",
+                   odds::grouped(t.games), run.spots, run.quickPick ? "quick pick" : "fixed spots",
                    run.bet, run.denomCents, run.speed);
     const double perSecond = run.seconds > 0 ? static_cast<double>(t.games) / run.seconds : 0;
     fmt::format_to(o,
@@ -119,12 +132,18 @@ std::string formatPlayText(const PlayReport& r) {
                        100 * f.measured, 100 * f.exact, 100 * f.interval.low, 100 * f.interval.high,
                        f.inside() ? "inside" : "OUTSIDE");
     }
-    fmt::format_to(o, "{:<28} {:>12.5f} {:>12.5f}   per unit bet\n\n", "Standard deviation",
+    fmt::format_to(o, "{:<28} {:>12.5f} {:>12.5f}   per unit bet\n", "Standard deviation",
                    r.measuredDeviation, r.exactDeviation);
+    const bool allExact = std::all_of(r.figures.begin(), r.figures.end(),
+                                      [](const Figure& f) { return f.exactInterval; });
+    out += allExact ? "Intervals from the exact distribution of the run's total pay and counts.\n\n"
+                    : "Intervals of a run this long: the normal approximation corrected for "
+                      "skew (Cornish-Fisher).\n\n";
 
     fmt::format_to(o, "{:>4} {:>14} {:>16}\n", "Hits", "games", "expected");
     for (std::size_t h = 0; h < r.hitExpected.size(); ++h)
-        fmt::format_to(o, "{:>4} {:>14} {:>16.1f}\n", h, grouped(t.hits[h]), r.hitExpected[h]);
+        fmt::format_to(o, "{:>4} {:>14} {:>16.1f}\n", h, odds::grouped(t.hits[h]),
+                       r.hitExpected[h]);
     fmt::format_to(o,
                    "Hits against the exact probabilities: chi-square {:.3f}, {} degrees of "
                    "freedom, p = {:.4f}\n",
@@ -132,11 +151,11 @@ std::string formatPlayText(const PlayReport& r) {
     fmt::format_to(o,
                    "Numbers 1 to 80 in {} draws: chi-square {:.3f} ({:.3f} x 79/60), {} degrees of "
                    "freedom, p = {:.4f}\n",
-                   grouped(t.draws), r.numberTest.statistic, r.numberStatistic,
+                   odds::grouped(t.draws), r.numberTest.statistic, r.numberStatistic,
                    r.numberTest.degreesOfFreedom, r.numberTest.pValue);
     fmt::format_to(o, "Bonuses {}, free plays {} ({} won), ad overlays answered {}\n",
-                   grouped(t.bonuses), grouped(t.freePlays), grouped(t.freePlayWins),
-                   grouped(t.adOverlays));
+                   odds::grouped(t.bonuses), odds::grouped(t.freePlays),
+                   odds::grouped(t.freePlayWins), odds::grouped(t.adOverlays));
     if (t.faults == 0)
         out += "Every game kept the rules of the draw, the pays and the bonus.\n";
     else
@@ -166,9 +185,9 @@ std::string formatPlayJson(const PlayReport& r) {
         const Figure& f = r.figures[i];
         fmt::format_to(o,
                        "{}\n  \"{}\": {{\"measured\": {}, \"exact\": {}, \"samples\": {}, "
-                       "\"low99\": {}, \"high99\": {}, \"inside\": {}}}",
+                       "\"low99\": {}, \"high99\": {}, \"inside\": {}, \"exactInterval\": {}}}",
                        i == 0 ? "" : ",", f.key, json(f.measured), json(f.exact), f.samples,
-                       json(f.interval.low), json(f.interval.high), f.inside());
+                       json(f.interval.low), json(f.interval.high), f.inside(), f.exactInterval);
     }
     fmt::format_to(o, "}},\n \"standardDeviation\": {{\"measured\": {}, \"exact\": {}}},\n",
                    json(r.measuredDeviation), json(r.exactDeviation));
@@ -180,7 +199,7 @@ std::string formatPlayJson(const PlayReport& r) {
         o, "],\n \"hitTest\": {{\"chiSquare\": {}, \"degreesOfFreedom\": {}, \"p\": {}}},\n",
         json(r.hitTest.statistic), r.hitTest.degreesOfFreedom, json(r.hitTest.pValue));
     out += " \"drawn\": [";
-    for (int k = 1; k <= kNumbers; ++k)
+    for (int k = 1; k <= odds::kNumbers; ++k)
         fmt::format_to(o, "{}{}", k == 1 ? "" : ", ", t.drawn[static_cast<std::size_t>(k)]);
     fmt::format_to(o,
                    "],\n \"draws\": {}, \"numberTest\": {{\"chiSquare\": {}, \"unscaled\": {}, "

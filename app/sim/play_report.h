@@ -16,8 +16,11 @@ struct Figure {
     double measured = 0;
     double exact = 0;
     std::uint64_t samples = 0;
-    // Where the measured value falls 99% of the time when the exact figure is the truth.
+    // Where the measured value falls at least 99% of the time when the exact figure is the
+    // truth, at most half a percent beyond each end: from the exact distribution of the sum
+    // of the samples, or for very long runs its skew-corrected normal approximation.
     Interval interval;
+    bool exactInterval = true;
     bool inside() const { return interval.contains(measured); }
 };
 

@@ -4,18 +4,20 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <ostream>
 #include <random>
 #include <set>
 #include <thread>
 
+#include "app/lib/command_line_message.h"
 #include "app/sim/par_report.h"
-#include "app/sim/par_sheet.h"
 #include "app/sim/play_report.h"
 #include "app/sim/simulation.h"
 #include "core/denominations.h"
 #include "core/game_state.h"
+#include "game/odds/par_sheet.h"
 #include "game/paytable.h"
 
 namespace sim {
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kFastestSpeed = 3;
 constexpr int kBarWidth = 30;
+// Far more than any machine's cores; each thread is a whole world with its own stack.
+constexpr int kMostThreads = 1024;
 
 struct PlayOptions {
     std::uint64_t games = 10000;
@@ -49,6 +53,14 @@ std::string checkSpotList(const std::string& text) {
         return "spots are numbers 1 to 80, not " + text;
     }
     if (value < 1 || value > core::kSpots) return "spots are numbers 1 to 80, not " + text;
+    return {};
+}
+
+std::string checkGames(const std::string& text) {
+    std::uint64_t games = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), games);
+    if (error != std::errc{} || end != text.data() + text.size() || games == 0)
+        return "give a whole number of games from 1 to 18446744073709551615, not " + text;
     return {};
 }
 
@@ -114,7 +126,7 @@ int runPlay(const PlayOptions& options, bool seedGiven, std::ostream& out, std::
         result = simulate(setup);
     } catch (const std::exception& e) {
         if (bar) bar->end();
-        err << "keno-sim: " << e.what() << '\n';
+        err << "keno-sim: " << platform::printableLine(e.what()) << '\n';
         return 1;
     }
     if (bar) bar->end();
@@ -139,6 +151,7 @@ int runPlay(const PlayOptions& options, bool seedGiven, std::ostream& out, std::
 
 int runSim(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool terminal) {
     CLI::App app{"Exact figures of the keno paytable, and simulations of real games", "keno-sim"};
+    app.failure_message(app::commandLineMessage);
     app.require_subcommand(1);
 
     CLI::App* par = app.add_subcommand("par", "Print the exact PAR sheet of the paytable");
@@ -154,7 +167,7 @@ int runSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     std::vector<int> denominations;
     for (const auto& d : core::kDenominations) denominations.push_back(d.cents);
     play->add_option("--games", options.games, "Games to play")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Validator(checkGames, "N"))
         ->capture_default_str();
     auto* spots = play->add_option("--spots", options.spots, "Quick pick this many spots each game")
                       ->check(CLI::Range(game::kFewestSpots, game::kMostSpots));
@@ -172,11 +185,13 @@ int runSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     play->add_option("--speed", options.speed, "Draw speed setting")
         ->check(CLI::Range(1, kFastestSpeed))
         ->capture_default_str();
-    play->add_option("--threads", options.threads, "Worlds played at once (default: all cores)")
-        ->check(CLI::PositiveNumber);
+    play->add_option("--threads", options.threads,
+                     "Worlds played at once, 1 to 1024 (default: all cores)")
+        ->check(CLI::Range(1, kMostThreads));
     auto* seed = play->add_option("--seed", options.seed, "Seed of the run (default: random)");
     play->add_option("--data-dir", options.dataDir,
-                     "Keep the save files here (default: in memory only)");
+                     "Keep the save files here (default: in memory only)")
+        ->check(app::notEmpty("a folder"));
     play->add_flag("--json", options.json, "Print JSON instead of a report");
     play->add_flag("--every-frame", options.everyFrame,
                    "Run every frame instead of skipping idle ones (slower, same games)");
@@ -188,7 +203,7 @@ int runSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
 
     if (par->parsed()) {
-        const std::vector<SpotSheet> sheets = parSheet(onlySpots);
+        const std::vector<odds::SpotSheet> sheets = odds::parSheet(onlySpots);
         out << (parJson ? formatJson(sheets) : formatText(sheets));
         return 0;
     }

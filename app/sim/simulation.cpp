@@ -4,7 +4,9 @@
 #include <chrono>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -72,23 +74,46 @@ SimulationResult simulate(const SimulationSetup& setup) {
     };
 
     std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i) pool.emplace_back(work, i);
+    std::string notStarted;
+    pool.reserve(static_cast<std::size_t>(threads));
+    const auto launch = [&](int index) {
+        try {
+            pool.emplace_back(work, index);
+            return true;
+        } catch (const std::system_error& e) {
+            // Out of threads or memory for a stack: the ones started stop after their game.
+            notStarted = "cannot start thread " + std::to_string(index + 1) + " of " +
+                         std::to_string(threads) + " (" + e.code().message() +
+                         "); try fewer --threads";
+            failed = true;
+            running.fetch_sub(1);
+            return false;
+        }
+    };
+    bool allStarted = true;
+    for (int i = 1; i < threads && allStarted; ++i) allStarted = launch(i);
+    if (!allStarted) {
+        for (auto& t : pool) t.join();
+        throw std::runtime_error(notStarted);
+    }
     if (setup.progress) {
         // The calling thread reports progress while the others play; thread 0 plays too.
-        pool.emplace_back(work, 0);
-        auto nextReport = std::chrono::steady_clock::now();
-        while (running.load() > 0) {
-            if (std::chrono::steady_clock::now() >= nextReport) {
-                setup.progress(done.load(std::memory_order_relaxed));
-                nextReport += kProgressInterval;
+        if (launch(0)) {
+            auto nextReport = std::chrono::steady_clock::now();
+            while (running.load() > 0) {
+                if (std::chrono::steady_clock::now() >= nextReport) {
+                    setup.progress(done.load(std::memory_order_relaxed));
+                    nextReport += kProgressInterval;
+                }
+                std::this_thread::sleep_for(kPollInterval);
             }
-            std::this_thread::sleep_for(kPollInterval);
+            setup.progress(done.load());
         }
-        setup.progress(done.load());
     } else {
         work(0);
     }
     for (auto& t : pool) t.join();
+    if (!notStarted.empty()) throw std::runtime_error(notStarted);
     if (firstError) std::rethrow_exception(firstError);
 
     SimulationResult result;

@@ -43,12 +43,6 @@ double upperGammaFraction(double a, double x) {
 
 }  // namespace
 
-Interval interval99(double mean, double standardDeviation, std::uint64_t samples) {
-    if (samples == 0) return {mean, mean};
-    const double half = kZ99 * standardDeviation / std::sqrt(static_cast<double>(samples));
-    return {mean - half, mean + half};
-}
-
 double chiSquareSurvival(double statistic, int degreesOfFreedom) {
     if (degreesOfFreedom <= 0) return 1;
     if (statistic <= 0) return 1;

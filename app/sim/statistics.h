@@ -6,17 +6,11 @@
 
 namespace sim {
 
-// Two-sided 99% quantile of the standard normal distribution.
-inline constexpr double kZ99 = 2.5758293035489004;
-
 struct Interval {
     double low = 0;
     double high = 0;
     bool contains(double value) const { return value >= low && value <= high; }
 };
-
-// Where the mean of `samples` draws with this mean and standard deviation falls 99% of the time.
-Interval interval99(double mean, double standardDeviation, std::uint64_t samples);
 
 // P(X >= statistic) for X chi-square distributed with `degreesOfFreedom`.
 double chiSquareSurvival(double statistic, int degreesOfFreedom);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sim/fraction.h"
+#include "game/odds/fraction.h"
 
 // What a run of simulated games showed, counted from the game state record between frames.
 
@@ -14,7 +14,7 @@ struct Tally {
     std::uint64_t wagered = 0;  // credits
     std::uint64_t paid = 0;     // credits, free plays included
     std::uint64_t basePaid = 0;
-    Wide paidSquares = 0;  // sum over games of (credits paid)^2
+    odds::Wide paidSquares = 0;  // sum over games of (credits paid)^2
     std::uint64_t wins = 0;
     std::uint64_t bonuses = 0;
     std::uint64_t freePlays = 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "art/headless_picture.h"
+#include "screens/panels.h"
 
 namespace app {
 
@@ -28,7 +29,7 @@ bool saveScreenshot(GameApp& game, const std::string& pngPath) {
     }
     picture->begin();
     game.runFrame(&picture->canvas());
-    picture->finish(game.ads());
+    picture->finish(game.ads(), screens::screenCovered(game.world()));
     return picture->savePng(pngPath);
 }
 

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "app/window/not_saved_notice.h"
 #include "core/layout.h"
+#include "fx/effect.h"
 #include "platform/frames.h"
+#include "screens/panels.h"
 
 namespace app {
 
@@ -39,6 +42,15 @@ WindowLoop::WindowLoop(Setup setup)
         (info.flags & SDL_RENDERER_SOFTWARE) == 0)
         s_.look.cacheFrames();
     noteAds();
+    refit();
+}
+
+void WindowLoop::refit() {
+    const platform::sdl::LayoutFit fit = s_.window.fit();
+    if (fit == fit_) return;
+    fit_ = fit;
+    pointer_.place(fit_, s_.window.pixelsPerPoint());
+    dirty_ = mustShow_ = true;
 }
 
 void WindowLoop::send(platform::InputEvent event) {
@@ -68,6 +80,7 @@ void WindowLoop::handle(const SDL_Event& e) {
                     dirty_ = mustShow_ = true;
                     break;
                 default:
+                    refit();
                     dirty_ = mustShow_ = true;
                     break;  // exposed, resized, moved: draw again
             }
@@ -93,9 +106,12 @@ bool WindowLoop::unchangedNext() const {
     const platform::Scene& scene = s_.game.world().scene;
     const auto until = scene.idleUntil();
     if (!until || *until < scene.frame() + 1) return false;
-    for (const platform::Object* o : scene.objects())
-        if (o->visible && o->picture >= 0 && o->frameSpeed != 0) return false;
-    return true;
+    if (fx::nextChange(scene) <= scene.frame() + 1) return false;  // the motion's next step
+    bool animated = false;
+    scene.eachLive([&](const platform::Object& o) {
+        animated = animated || (o.visible && o.picture >= 0 && o.frameSpeed != 0);
+    });
+    return !animated;
 }
 
 void WindowLoop::noteAds() {
@@ -106,20 +122,23 @@ void WindowLoop::noteAds() {
 }
 
 void WindowLoop::present(bool target) {
-    const float scale = s_.window.outputScale();
+    s_.window.drawInLayout(fit_);
+    const float scale = fit_.scale;
     if (scale != scale_) {
         s_.look.setScale(scale);
         scale_ = scale;
     }
     s_.look.beginFrame();
     s_.game.runFrame(&s_.look.canvas());
-    s_.look.drawAds(s_.game.ads());
+    s_.look.drawAds(s_.game.ads(), screens::screenCovered(s_.game.world()));
+    if (s_.game.store().openElsewhere()) drawNotSavedNotice(s_.look.canvas());
     // A frame that looks like the one on screen is not presented again, unless the window
     // needs it drawn (exposed, resized) or it is the frame a run ends on.
     if (s_.look.finishFrame(mustShow_ || target || presented_ == 0)) {
         SDL_RenderPresent(s_.window.renderer());
         ++presented_;
     }
+    s_.window.drawAnywhere();
     s_.look.endFrame();
     dirty_ = mustShow_ = false;
 }
@@ -128,6 +147,7 @@ bool WindowLoop::iterate() {
     if (s_.eachPass) s_.eachPass();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+    refit();
     if (quit_ || s_.device.quitRequested() || done_) return false;
 
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -173,6 +193,7 @@ int WindowLoop::waitMillis() const {
         const platform::Scene& scene = s_.game.world().scene;
         if (const auto until = scene.idleUntil()) {
             std::uint64_t quietFrames = *until - scene.frame();
+            quietFrames = std::min(quietFrames, fx::nextChange(scene) - scene.frame() - 1);
             if (s_.lastFrame && *s_.lastFrame > scene.frame())
                 quietFrames = std::min(quietFrames, *s_.lastFrame - scene.frame() - 1);
             seconds += static_cast<double>(quietFrames) * step_.step();

@@ -46,6 +46,9 @@ public:
 private:
     void handle(const SDL_Event& event);
     void send(platform::InputEvent event);
+    // Follows the layout's place on the output (a resize, a new safe area): the pointer maps
+    // through it, and a change draws the screen again.
+    void refit();
     // True when the coming frame changes nothing on screen.
     bool unchangedNext() const;
     void present(bool target);
@@ -63,6 +66,7 @@ private:
     bool done_ = false;
     std::uint64_t presented_ = 0;
     float scale_ = 0;
+    platform::sdl::LayoutFit fit_;
     struct AdState {
         bool banner = false;
         int x = 0, y = 0;

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
 #include "app/lib/state_dump.h"
+#include "app/lib/write_problem.h"
 #include "app/window/window_loop.h"
 #include "art/game_look.h"
 #include "art/game_sounds.h"
@@ -59,9 +61,12 @@ int runWindow(const Options& options) {
     std::ofstream recordFile;
     std::optional<JournalWriter> writer;
     if (options.record) {
+        errno = 0;
         recordFile.open(*options.record);
         if (!recordFile) {
-            std::cerr << "keno: cannot write the journal " << *options.record << '\n';
+            const int error = errno;
+            std::cerr << "keno: cannot write the journal " << platform::printable(*options.record)
+                      << whyCannotWrite(*options.record, error) << '\n';
             return kBadJournal;
         }
         writer.emplace(recordFile, game.world().seedUsed);

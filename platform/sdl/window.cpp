@@ -19,7 +19,8 @@ void fitToDisplay(int& w, int& h) {
 }
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options)
+    : layoutWidth_(options.layoutWidth), layoutHeight_(options.layoutHeight) {
     // Smooth scaling for the rare texture drawn at another size than it was made for.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     int w = options.layoutWidth;
@@ -39,7 +40,6 @@ Window::Window(const WindowOptions& options) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
-    SDL_RenderSetLogicalSize(renderer_, options.layoutWidth, options.layoutHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -48,11 +48,34 @@ Window::~Window() {
     SDL_DestroyWindow(window_);
 }
 
-float Window::outputScale() const {
-    float sx = 1;
-    float sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    return std::max(0.01f, std::min(sx, sy));
+SDL_FPoint Window::pixelsPerPoint() const {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (w <= 0 || h <= 0 || pw <= 0 || ph <= 0) return {1, 1};
+    return {static_cast<float>(pw) / static_cast<float>(w),
+            static_cast<float>(ph) / static_cast<float>(h)};
+}
+
+LayoutFit Window::fit() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_FPoint density = pixelsPerPoint();
+    const Insets safe{safe_.left * density.x, safe_.top * density.y, safe_.right * density.x,
+                      safe_.bottom * density.y};
+    return fitLayout(std::max(1, w), std::max(1, h), layoutWidth_, layoutHeight_, safe);
+}
+
+void Window::drawInLayout(const LayoutFit& fit) {
+    // The viewport is given in the scale of the moment: set it in pixels, then scale.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, &fit.box);
+    SDL_RenderSetScale(renderer_, fit.scale, fit.scale);
+}
+
+void Window::drawAnywhere() {
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void Window::toggleFullscreen() {

@@ -63,6 +63,7 @@ struct Tally {
     std::uint64_t drags = 0;
     std::uint64_t strayReleases = 0;
     std::uint64_t backKeys = 0;
+    std::uint64_t keys = 0;      // the other keys: the buttons', the arrows and Enter
     std::uint64_t restarts = 0;  // the exit button ended the game; it started again
     long rssStartKb = 0;         // after the warm-up
     long rssPeakKb = 0;          // the most seen after the warm-up
@@ -82,6 +83,7 @@ struct Tally {
         f("drags", drags);
         f("stray_releases", strayReleases);
         f("back_keys", backKeys);
+        f("keys", keys);
         f("restarts", restarts);
     }
     std::string line() {
@@ -118,6 +120,10 @@ public:
             y_ = std::clamp(y_ + uniform(-30, 30), 0.0, layout::kHeight);
             if (dragLeft_ == 0) {
                 send(Kind::Release, x_, y_);
+            } else if (chance(0.002)) {
+                // A key with a finger still on the board: the key's press ends the touch.
+                ++tally.keys;
+                scene.queue({Kind::Key, 0, 0, at, randomKey()});
             } else if (chance(0.0005)) {
                 // Back with a finger still on the board: the drag goes on over the next screen.
                 ++tally.backKeys;
@@ -147,6 +153,9 @@ public:
             press(send, start.centreX(), start.centreY(), tally);
             dragLeft_ = pick(2, 40);
             held_ = false;
+        } else if (r < 0.14) {
+            ++tally.keys;
+            scene.queue({Kind::Key, 0, 0, at, randomKey()});
         } else if (r < 0.20) {
             double x = 0, y = 0;
             do {
@@ -161,6 +170,10 @@ public:
     }
 
 private:
+    platform::Key randomKey() {
+        return static_cast<platform::Key>(pick(0, static_cast<int>(platform::Key::S)));
+    }
+
     template <class Send>
     void press(Send& send, double x, double y, Tally& tally) {
         ++tally.presses;

@@ -6,25 +6,11 @@
 #   tests/window/fullscreen.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshots
 set -euo pipefail
 
-if [ "${1:-}" != --inside ]; then
-  build=$(realpath "${1:?usage: tests/window/fullscreen.sh BUILD_DIR [OUT_DIR]}")
-  out=${2:-$(mktemp -d /tmp/keno-fullscreen.XXXXXX)}
-  mkdir -p "$out"
-  out=$(realpath "$out")
-  exec timeout 90 xvfb-run -a -s '-screen 0 1280x800x24' "$(realpath "$0")" --inside "$build" "$out"
-fi
-build=$2
-out=$3
-keno=$build/keno
-cd "$out"
+. "$(dirname "$0")/under_xvfb.sh"
+under_xvfb fullscreen "full screen test" 90 1280x800x24 "$@"
 rm -rf data-windowed data-full
 export SDL_AUDIODRIVER=dummy
 
-fail() {
-  echo "full screen test: $*" >&2
-  echo "full screen test: files in $out" >&2
-  exit 1
-}
 command -v openbox >/dev/null || fail "needs openbox (scripts/install-deps.sh)"
 openbox >openbox.log 2>&1 &
 wm=$!
@@ -45,7 +31,7 @@ await_size() {
 
 "$keno" --data-dir data-windowed --dump-state >windowed-state.json 2>windowed-stderr.txt &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Keno$' | head -1)
+wid=$(keno_window)
 [ -n "$wid" ] || fail "no window"
 sleep 0.5
 before=$(size "$wid")
@@ -71,7 +57,7 @@ grep -q '"screen":"ClassicRoom"' windowed-state.json ||
 
 "$keno" --data-dir data-full --fullscreen >/dev/null 2>full-stderr.txt &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Keno$' | head -1)
+wid=$(keno_window)
 [ -n "$wid" ] || fail "no window with --fullscreen"
 await_size "$wid" 1280x800 || fail "with --fullscreen the window is $(size "$wid"), not 1280x800"
 sleep 0.5

@@ -4,31 +4,19 @@
 # screenshot, presses Escape twice (game screen to lobby, lobby to minimised) and ends the game
 # with SIGTERM. Then it checks the save file, and replays the session's journal (--record)
 # headless: the replay must end in the same state and write the same save file. Last,
-# fullscreen.sh checks F11 and --fullscreen under a window manager.
+# fullscreen.sh checks F11 and --fullscreen under a window manager, surround.sh the window at
+# other shapes than the layout's, not_saved.sh the notice of a second game on one data folder,
+# and keys.sh a game played with the keyboard.
 #
 #   tests/window/run.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshot and the files
 set -euo pipefail
 
-if [ "${1:-}" != --inside ]; then
-  build=$(realpath "${1:?usage: tests/window/run.sh BUILD_DIR [OUT_DIR]}")
-  out=${2:-$(mktemp -d /tmp/keno-window.XXXXXX)}
-  mkdir -p "$out"
-  out=$(realpath "$out")
-  exec timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' "$(realpath "$0")" --inside "$build" "$out"
-fi
-build=$2
-out=$3
-keno=$build/keno
-cd "$out"
+. "$(dirname "$0")/under_xvfb.sh"
+under_xvfb window "window test" 120 1280x800x24 "$@"
 rm -rf window-data replay-data picture-data window-replay-data headless-replay-data
 # What the game plays goes to a file, in real time.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$out/sound.raw
 
-fail() {
-  echo "window test: $*" >&2
-  echo "window test: files in $out" >&2
-  exit 1
-}
 key() { grep -E "^$1 = " window-data/savedata.ini | sed 's/.* = //'; }
 
 # Seed 10 with spots 1 to 10 at bet 10 draws a five-hit win of 30 credits, no bonus.
@@ -37,7 +25,7 @@ key() { grep -E "^$1 = " window-data/savedata.ini | sed 's/.* = //'; }
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Keno$' | head -1)
+wid=$(keno_window)
 [ -n "$wid" ] || fail "no window"
 sleep 1
 import -window root lobby.png
@@ -72,8 +60,15 @@ import -window "$wid" finished.png
 colours=$(convert finished.png -format '%k' info:)
 [ "$colours" -gt 1000 ] || fail "the screenshot has only $colours colours"
 
+# RECALL at the top right of the game screen shows the game just played over it, as kept in
+# history.ini; Escape (Back) closes it and nothing else, then leaves the game screen, then
+# minimises the lobby.
+click 804 26 # RECALL
+sleep 0.6
+import -window "$wid" recall.png
+grep -q '^hits=5$' window-data/history.ini || fail "the game is not in history.ini"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
-xdotool key --delay 300 Escape Escape
+xdotool key --delay 300 Escape Escape Escape
 sleep 0.5
 kill -0 $pid 2>/dev/null || fail "Escape in the lobby ended the game instead of minimising it"
 kill -TERM $pid
@@ -104,19 +99,33 @@ grep -q '"numberspicked":10' window-replay-state.json ||
 cmp -s window-replay-state.json headless-replay-state.json ||
   fail "the journal replayed in the window differs from headless: diff window-replay-state.json headless-replay-state.json"
 
-# The headless picture of a frame of the finished game is what the window showed, but for
-# the blinking texts.
+# The headless pictures of a frame of the finished game (before the press on RECALL, the
+# fifth press) and of the recall (before the first Back) are what the window showed, but for
+# the blinking texts. The recall draws its board scaled, and the window's renderer and the
+# headless software one smooth a scaled picture's edges differently (38,320 pixels here).
+recall=$(awk '$2 == "press"' journal.txt | sed -n 5p | cut -d' ' -f1)
 back=$(grep -m1 ' back$' journal.txt | cut -d' ' -f1)
-"$keno" --headless --data-dir picture-data --replay journal.txt --frames $((back - 5)) \
-  --screenshot headless.png
-different=$(compare -metric AE -fuzz 10% finished.png headless.png picture-diff.png 2>&1 || true)
-[ "${different%%.*}" -lt 12000 ] ||
-  fail "$different pixels of the window differ from the headless picture (picture-diff.png)"
+for picture in finished:$((recall - 5)):12000 recall:$((back - 5)):60000; do
+  IFS=: read -r name frame most <<<"$picture"
+  rm -rf picture-data
+  "$keno" --headless --data-dir picture-data --replay journal.txt --frames "$frame" \
+    --screenshot "headless-$name.png"
+  different=$(compare -metric AE -fuzz 10% "$name.png" "headless-$name.png" "$name-diff.png" 2>&1 ||
+    true)
+  [ "${different%%.*}" -lt "$most" ] ||
+    fail "$different pixels of the window differ from the headless picture ($name-diff.png)"
+done
 
 # The sounds of the game were really played: the clicks, twenty ball tones (five hits).
 python3 "$(dirname "$0")/sound_check.py" sound.raw 5 20 >sounds.txt || fail "sounds.txt"
 
 # Full screen, F11 and the letterbox, under a window manager in a display of their own.
 "$(dirname "$0")/fullscreen.sh" "$build" "$out/fullscreen" || fail "full screen (fullscreen/)"
+# Other shapes: the backdrop continued around the layout, and clicks through its new place.
+"$(dirname "$0")/surround.sh" "$build" "$out/surround" || fail "other window shapes (surround/)"
+# A second game on a folder that another holds shows that it is not saved.
+"$(dirname "$0")/not_saved.sh" "$build" "$out/not-saved" || fail "a game not saved (not-saved/)"
+# A game played with the keyboard alone, replayed headless from its journal.
+"$(dirname "$0")/keys.sh" "$build" "$out/keys" || fail "the keyboard (keys/)"
 
 echo "window test: passed ($(grep -c . journal.txt) journal lines, $frames frames)"

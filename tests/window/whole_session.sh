@@ -9,31 +9,17 @@
 #   tests/window/whole_session.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 
-if [ "${1:-}" != --inside ]; then
-  build=$(realpath "${1:?usage: tests/window/whole_session.sh BUILD_DIR [OUT_DIR]}")
-  out=${2:-$(mktemp -d /tmp/keno-session.XXXXXX)}
-  mkdir -p "$out"
-  out=$(realpath "$out")
-  exec timeout 400 xvfb-run -a -s '-screen 0 1280x800x24' "$(realpath "$0")" --inside "$build" "$out"
-fi
-build=$2
-out=$3
-keno=$build/keno
-cd "$out"
+. "$(dirname "$0")/under_xvfb.sh"
+under_xvfb session "session" 400 1280x800x24 "$@"
 rm -rf data replay-data ./*.png
 export SDL_AUDIODRIVER=dummy
 
-fail() {
-  echo "session: $*" >&2
-  echo "session: files in $out" >&2
-  exit 1
-}
 
 # Seed 34 with spots 1 to 10 at bet 10: the first game's last ball hits, and the bonus starts.
 "$keno" --data-dir data --seed 34 --record journal.txt --dump-state >state.json 2>stderr.txt &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Keno$' | head -1)
+wid=$(keno_window)
 [ -n "$wid" ] || fail "no window"
 sleep 1
 

@@ -7,6 +7,7 @@
 
 namespace {
 bool gLoaded = false;
+bool gStopped = false;
 }  // namespace
 
 // Called by the page once the stored files are in memory.
@@ -14,31 +15,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_saved_folder_loaded() {
     gLoaded = true;
 }
 
+// Called by the page when another tab takes the save over.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_stop() {
+    gStopped = true;
+}
+
+// The page's side of these is in web/app/page.html.
 // clang-format off
 EM_JS(void, web_mount_saved_folder, (const char* folder), {
-    const path = UTF8ToString(folder);
-    FS.mkdirTree(path);
-    FS.mount(IDBFS, {}, path);
-    FS.syncfs(true, function(error) {
-        if (error) console.log('storage could not be read: ' + error);
+    Module.page.mountSave(FS, IDBFS, UTF8ToString(folder), function() {
         _web_saved_folder_loaded();
     });
 });
 
 EM_JS(void, web_store_saved_folder, (), {
-    if (!Module.kenoStore) Module.kenoStore = {running: false, again: false};
-    const store = Module.kenoStore;
-    function copy() {
-        store.running = true;
-        store.again = false;
-        FS.syncfs(false, function(error) {
-            store.running = false;
-            console.log(error ? 'storage could not be written: ' + error : 'stored');
-            if (store.again) copy();
-        });
-    }
-    if (store.running) store.again = true;
-    else copy();
+    Module.page.save();
 });
 
 EM_JS(char*, web_address_seed, (), {
@@ -48,6 +39,23 @@ EM_JS(char*, web_address_seed, (), {
 
 EM_JS(void, web_show_ended, (), {
     if (Module.onEnded) Module.onEnded();
+});
+
+EM_JS(void, web_running, (), {
+    Module.page.running();
+});
+
+EM_JS(void, web_first_game_over, (), {
+    Module.page.firstGameOver();
+});
+
+EM_JS(void, web_keep_screen_on, (bool on), {
+    Module.page.keepScreenOn(on);
+});
+
+EM_JS(void, web_vibrate, (int win), {
+    // Without a touch yet the browser refuses, which is harmless.
+    if (navigator.vibrate) navigator.vibrate(win ? [40, 60, 80] : 25);
 });
 // clang-format on
 
@@ -65,6 +73,10 @@ void storeSavedFolder() {
     web_store_saved_folder();
 }
 
+bool stopped() {
+    return gStopped;
+}
+
 std::optional<std::uint64_t> seedFromAddress() {
     char* text = web_address_seed();
     if (!text) return std::nullopt;
@@ -75,6 +87,22 @@ std::optional<std::uint64_t> seedFromAddress() {
 
 void showEnded() {
     web_show_ended();
+}
+
+void running() {
+    web_running();
+}
+
+void firstGameOver() {
+    web_first_game_over();
+}
+
+void keepScreenOn(bool on) {
+    web_keep_screen_on(on);
+}
+
+void vibrate(Buzz buzz) {
+    web_vibrate(buzz == Buzz::Win ? 1 : 0);
 }
 
 }  // namespace web

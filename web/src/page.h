@@ -2,20 +2,33 @@
 #include <cstdint>
 #include <optional>
 
-// What the page around the game offers it: browser storage for the save folder, the address's
-// query, and the page's own screens.
+// What the page around the game offers it: browser storage for the save folder (owned by one
+// tab at a time), the address's query, the phone's screen and vibration, and the page's own
+// screens.
 namespace web {
 
-// Mounts the browser's stored copy of `folder` there and starts loading it; savedFolderLoaded()
-// turns true once its files are in (or nothing was stored yet).
+// Mounts the browser's stored copy of `folder` there and, once this tab owns the save, starts
+// loading it; savedFolderLoaded() turns true once its files are in (or nothing was stored yet,
+// or the player chose to play on unsaved after a failed read).
 void mountSavedFolder(const char* folder);
 bool savedFolderLoaded();
 // Copies the folder back to browser storage; calls that come while a copy runs are merged
 // into one more copy after it, so the last save always reaches the storage.
 void storeSavedFolder();
+// True once another tab has taken the save over: this one stops.
+bool stopped();
 // `?seed=N` in the page's address, for a game that plays the same way each time.
 std::optional<std::uint64_t> seedFromAddress();
 // The page's "Thanks for playing" screen, shown once the game has ended.
 void showEnded();
+// The first frame is on screen: the page may now fetch what offline play needs.
+void running();
+// Once, after the first game: the browser is asked to keep the save under storage pressure.
+void firstGameOver();
+// Keeps the screen on (during a draw and the free plays) or lets it sleep again.
+void keepScreenOn(bool on);
+// A short buzz where the device has a vibrator: one for a hit, a longer one for a win.
+enum class Buzz { Hit, Win };
+void vibrate(Buzz buzz);
 
 }  // namespace web

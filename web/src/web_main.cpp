@@ -19,7 +19,10 @@
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window.h"
+#include "screens/panels.h"
+#include "web/src/buzzing_sound.h"
 #include "web/src/page.h"
+#include "web/src/safe_area.h"
 
 namespace {
 
@@ -30,8 +33,9 @@ constexpr int kLayoutHeight = static_cast<int>(core::layout::kHeight);
 // Made once the saved folder is loaded: the application start reads the save file.
 struct Game {
     Game(platform::sdl::Window& window, platform::sdl::SdlSound& sound)
-        : device(window.window(), kLayoutWidth),
-          app(options(), sound, device),
+        : buzzing(sound),
+          device(window.window(), kLayoutWidth),
+          app(options(), buzzing, device),
           look(window.renderer()),
           journal(started(app), app.world().seedUsed),
           loop({
@@ -45,13 +49,18 @@ struct Game {
                   [&sound] {
                       std::puts("first frame");
                       art::loadGameSounds(sound);
+                      web::running();
                   },
+              // The layout keeps clear of a notch: the insets follow each turn of the phone.
+              .eachPass = [&window] { window.setSafeArea(web::safeArea()); },
           }) {}
 
     // The application start picks the seed the journal begins with.
     static std::ostream& started(app::GameApp& game) {
         game.start();
         std::puts(("loaded" + stored(game.store())).c_str());
+        std::puts(
+            ("recall of " + std::to_string(game.world().history.games.size()) + " games").c_str());
         return std::cout;
     }
 
@@ -71,12 +80,26 @@ struct Game {
         if (shown != screen) std::puts(("screen " + shown).c_str());
         screen = shown;
         const core::GameState& s = app.world().s;
-        const bool nowPlaying = s.ispicking != 0;
+        // Leaving the game screen mid-draw keeps `ispicking` as it was until the next START,
+        // so a game only counts as playing while its screen shows.
+        const bool nowPlaying = s.ispicking != 0 && shown == screens::kGameScreen;
         const bool nowBonus = s.bonusauto != 0;
         if (nowBonus != bonus) std::puts(nowBonus ? "bonus" : "bonus over");
         if (nowPlaying != playing) std::puts(nowPlaying ? "playing" : "game over");
+        // The screen stays on from START to the end of the free plays.
+        if ((nowPlaying || nowBonus) != (playing || bonus))
+            web::keepScreenOn(nowPlaying || nowBonus);
+        if (playing && !nowPlaying && !nowBonus && !played) {
+            played = true;
+            web::firstGameOver();
+        }
         playing = nowPlaying;
         bonus = nowBonus;
+        const screens::Panel* open = screens::openPanel(app.world());
+        const int nowPanel = open ? open->number() : 0;
+        if (nowPanel != panel)
+            std::puts(nowPanel ? ("panel " + std::to_string(nowPanel)).c_str() : "panel closed");
+        panel = nowPanel;
     }
 
     static app::GameAppOptions options() {
@@ -89,9 +112,12 @@ struct Game {
             std::puts(line.c_str());
             web::storeSavedFolder();
         };
+        // So is each new state of the game recall.
+        o.fileWritten = [](const std::string&) { web::storeSavedFolder(); };
         return o;
     }
 
+    web::BuzzingSound buzzing;
     platform::sdl::SdlDevice device;
     app::GameApp app;
     art::GameLook look;
@@ -100,6 +126,8 @@ struct Game {
     std::string screen;
     bool playing = false;
     bool bonus = false;
+    bool played = false;  // a game has ended since the page loaded
+    int panel = 0;        // the kind of the open panel, 0 for none
 };
 
 struct Page {
@@ -111,6 +139,13 @@ struct Page {
 
 void frame(void* context) {
     Page& page = *static_cast<Page*>(context);
+    if (web::stopped()) {
+        // Another tab owns the save now: nothing more is played, shown or saved here.
+        emscripten_cancel_main_loop();
+        Mix_HaltChannel(-1);
+        std::puts("stopped");
+        return;
+    }
     if (!page.game) {
         if (!web::savedFolderLoaded()) {
             SDL_PumpEvents();  // nothing to play yet: presses before the start are dropped

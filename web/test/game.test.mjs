@@ -1,55 +1,32 @@
 // Whole games played by touch on a phone in Debian's Chromium: Play, BetMax, a swipe across ten
 // spots and START; the save file kept in the browser's storage across a reload; the free-play
-// bonus; the Back key and the exit button.
+// bonus; the game recall; a game played with the keyboard; the Back key and the exit button.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
+import {
+  bonusSeed,
+  exitApp,
+  openGameScreen,
+  play,
+  plainSeed,
+  playTopRow,
+  swipeTopRow,
+  waitForStored,
+} from './play.mjs';
 import {landscape, startBrowser} from './phone.mjs';
 
-// Centres of the buttons in the layout.
-const play = [480, 468];
-const betMax = [679, 602];
-const start = [803, 602];
-const exitApp = [872, 576];
-// A swipe through spots 1 to 10, the top row, passing over each spot's centre.
-const topRow = Array.from({length: 10}, (_, c) => [314 + 65 * c, 153]);
-const swipeTopRow = [topRow[0], ...topRow.slice(1).flatMap(([x, y]) => [[x - 32, y], [x, y]])];
-// Seeds found with `keno --headless --seed N --replay J --dump-state`, J playing the moves above:
-// the game of the first wins 5 dollars without the bonus, that of the second starts the bonus
-// and ends on 5010. The browser must play the same games.
-const plainSeed = 10;
-const bonusSeed = 34;
+// The RECALL buttons: in the lobby's bottom bar, and at the top right of the game screen; the
+// home button.
+const lobbyRecall = [480, 566];
+const gameRecall = [804, 26];
+const home = [917, 602];
 // A moment for the last frame of a screen to show before its screenshot.
 const settle = 400;
 
 let browser;
 before(async () => (browser = await startBrowser()));
 after(async () => await browser?.close());
-
-// From the lobby: the game screen, a bet of 10 and ten spots marked by one swipe, then START.
-async function playTopRow(phone) {
-  await openGameScreen(phone);
-  let from = phone.lines.length;
-  await phone.tap(...betMax);
-  await phone.waitFor(/^\d+ release$/, {from});
-  from = phone.lines.length;
-  await phone.swipe(swipeTopRow);
-  await phone.waitFor(/^\d+ release$/, {from});
-  await phone.tap(...start);
-  return phone.waitFor('playing', {from});
-}
-
-async function openGameScreen(phone) {
-  const from = phone.lines.length;
-  await phone.tap(...play);
-  await phone.waitFor('screen ClassicRoom', {from});
-}
-
-// The browser's storage has every save once the copy that follows the last one is done.
-async function waitForStored(phone) {
-  const lastSave = phone.lines.findLastIndex((line) => line.startsWith('saved '));
-  await phone.waitFor('stored', {from: lastSave});
-}
 
 describe('a game played by touch', () => {
   let phone;
@@ -91,7 +68,31 @@ describe('a game played by touch', () => {
     await phone.page.reload();
     await phone.waitFor('first frame', {from});
     assert.deepEqual(phone.record('loaded', from), played);
+    await phone.waitFor('recall of 1 games', {from});
     await phone.screenshot('reloaded.png');
+  });
+
+  test('the recall opens over the lobby and the game screen, holds the touches under it and closes', async () => {
+    assert.ok(played, 'the game above was played');
+    let from = phone.lines.length;
+    await phone.tap(...lobbyRecall);
+    await phone.waitFor('panel 1', {from});
+    await phone.tap(...play);  // under the card: taken by the recall
+    await phone.page.waitForTimeout(settle);
+    await phone.screenshot('recall-lobby.png');
+    from = phone.lines.length;
+    await phone.page.keyboard.press('Escape');  // Back closes it and does nothing else
+    await phone.waitFor('panel closed', {from});
+    await openGameScreen(phone);
+    from = phone.lines.length;
+    await phone.tap(...gameRecall);
+    await phone.waitFor('panel 1', {from});
+    await phone.page.waitForTimeout(settle);
+    await phone.screenshot('recall-game.png');
+    await phone.tap(...home);  // outside the card: closes the recall, and does not go home
+    await phone.waitFor('panel closed', {from});
+    await phone.page.waitForTimeout(settle);
+    assert.ok(!phone.lines.slice(from).includes('screen GameStart'), phone.tail());
   });
 });
 
@@ -112,6 +113,44 @@ describe('the free-play bonus by touch', () => {
     assert.equal(record.credit, '5010');
     await phone.page.waitForTimeout(settle);
     await phone.screenshot('bonus-over.png');
+    await phone.close();
+  });
+});
+
+describe('the keyboard', () => {
+  test('a whole game with keys alone: Space, M, the arrows and Enter, Space', async () => {
+    const phone = await browser.open(landscape, {query: `?seed=${plainSeed}`});
+    await phone.waitFor('first frame');
+    const first = phone.record('loaded');
+    const from = phone.lines.length;
+    const press = async (...keys) => {
+      for (const key of keys) {
+        await phone.page.keyboard.press(key);
+        await phone.page.waitForTimeout(60);
+      }
+    };
+    await press(' ');
+    await phone.waitFor('screen ClassicRoom', {from});
+    await press('m', 'ArrowRight', 'Enter', 'ArrowRight', 'Enter', 'ArrowDown', 'Enter');
+    await phone.page.waitForTimeout(settle);
+    await phone.screenshot('keys-focus.png');
+    await press(' ');
+    const playing = await phone.waitFor('playing', {from});
+    await phone.waitFor('game over', {from: playing, timeout: 60000});
+    const keys = phone.lines
+      .slice(from)
+      .filter((line) => /^\d+ key /.test(line))
+      .map((line) => line.split(' ')[2]);
+    assert.deepEqual(keys, ['space', 'm', 'right', 'enter', 'right', 'enter', 'down', 'enter', 'space']);
+    assert.equal(phone.events(from).length, 0, 'no touch at all');
+    await waitForStored(phone);
+    const played = phone.record('saved');
+    const count = (value) => (value === '-' ? 0 : Number(value));
+    assert.equal(
+      count(played.wins) + count(played.losses),
+      count(first.wins) + count(first.losses) + 1,
+      phone.tail(),
+    );
     await phone.close();
   });
 });

@@ -1,4 +1,4 @@
-// The page around the game in Debian's Chromium as a phone shows it: the letterboxed canvas,
+// The page around the game in Debian's Chromium as a phone shows it: the canvas on the whole page,
 // the turn-your-phone prompt, the loading line, touch and mouse presses reaching the game once
 // each at their layout point, and sound after the first touch.
 import assert from 'node:assert/strict';
@@ -30,15 +30,26 @@ describe('landscape phone', () => {
     assert.ok(phone.lines.includes('audio ok'), phone.tail());
   });
 
-  test('canvas is letterboxed at 3:2 and fills the height, without scrolling', async () => {
+  test('canvas is the whole page at two pixels a point, the layout fills its height', async () => {
     const {page} = phone;
     const box = await page.locator('#canvas').boundingBox();
-    const height = landscape.height;
-    const width = (height * layout.width) / layout.height;
     assert.deepEqual(
       {x: box.x, y: box.y, width: box.width, height: box.height},
-      {x: (landscape.width - width) / 2, y: 0, width, height},
+      {x: 0, y: 0, ...landscape},
     );
+    const pixels = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return {width: canvas.width, height: canvas.height};
+    });
+    assert.deepEqual(pixels, {width: landscape.width * 2, height: landscape.height * 2});
+    const height = landscape.height;
+    const width = (height * layout.width) / layout.height;
+    assert.deepEqual(await phone.layoutBox(), {
+      x: (landscape.width - width) / 2,
+      y: 0,
+      width,
+      height,
+    });
     const shown = await page.evaluate(() => ({
       scrollWidth: document.scrollingElement.scrollWidth,
       scrollHeight: document.scrollingElement.scrollHeight,
@@ -54,7 +65,7 @@ describe('landscape phone', () => {
     await phone.screenshot('lobby.png');
   });
 
-  test('each tap or click is one press at its layout point; the bars take none', async () => {
+  test('each tap or click is one press at its layout point; the surround takes none', async () => {
     // Points of the lobby where nothing can be pressed, so the screen stays as it is.
     const presses = [
       ['tap', 480, 100],
@@ -84,7 +95,7 @@ describe('landscape phone', () => {
       );
     }
     const from = phone.lines.length;
-    const box = await phone.page.locator('#canvas').boundingBox();
+    const box = await phone.layoutBox();
     await phone.page.touchscreen.tap(box.x / 2, landscape.height / 2);
     await phone.page.waitForTimeout(echoWait);
     assert.deepEqual(phone.events(from), []);
@@ -114,7 +125,7 @@ describe('page around the game', () => {
     assert.equal(box.width, portrait.width);
     await phone.screenshot('portrait.png');
 
-    // Turned sideways, the game draws at the new size, pixel for pixel.
+    // Turned sideways, the game draws at the new size, pixel for pixel, on the whole page.
     await phone.page.setViewportSize(landscape);
     await phone.page.waitForTimeout(500);
     const turned = await phone.page.evaluate(() => {
@@ -122,9 +133,11 @@ describe('page around the game', () => {
       const {visibility} = getComputedStyle(canvas);
       return {width: canvas.width, height: canvas.height, visibility};
     });
-    const height = landscape.height * 2;
-    const width = (height * layout.width) / layout.height;
-    assert.deepEqual(turned, {width, height, visibility: 'visible'});
+    assert.deepEqual(turned, {
+      width: landscape.width * 2,
+      height: landscape.height * 2,
+      visibility: 'visible',
+    });
     await phone.screenshot('turned.png');
     await phone.close();
   });

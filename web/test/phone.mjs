@@ -16,9 +16,37 @@ export const buildDir = path.resolve(
 export const shots = path.join(buildDir, 'screenshots');
 
 export const layout = {width: 960, height: 640};
-// A phone held sideways (CSS pixels), and the same phone upright.
+// A phone held sideways (CSS pixels, 19.5:9), the same phone upright, and a 4:3 tablet.
 export const landscape = {width: 844, height: 390};
 export const portrait = {width: 390, height: 844};
+export const tablet = {width: 1024, height: 768};
+
+// Where the game puts its layout on an output of `width` x `height` pixels with `safe` (in
+// pixels) kept clear, as platform/sdl/layout_fit.cpp works it out in float: {scale, x, y, w, h}.
+export function fitLayout(width, height, safe = {}) {
+  const clamp = (v, low, high) => Math.min(Math.max(v, low), high);
+  const left = clamp(Math.ceil(safe.left ?? 0), 0, width - 1);
+  const top = clamp(Math.ceil(safe.top ?? 0), 0, height - 1);
+  const right = clamp(Math.ceil(safe.right ?? 0), 0, width - 1 - left);
+  const bottom = clamp(Math.ceil(safe.bottom ?? 0), 0, height - 1 - top);
+  const w = Math.max(1, width - left - right);
+  const h = Math.max(1, height - top - bottom);
+  const want = Math.fround(layout.width / layout.height);
+  const real = Math.fround(w / h);
+  let fit;
+  if (Math.abs(want - real) < 0.0001) {
+    fit = {scale: Math.fround(w / layout.width), x: 0, y: 0, w, h};
+  } else if (want > real) {
+    const scale = Math.fround(w / layout.width);
+    const boxH = Math.floor(layout.height * scale);
+    fit = {scale, x: 0, y: Math.floor((h - boxH) / 2), w, h: boxH};
+  } else {
+    const scale = Math.fround(h / layout.height);
+    const boxW = Math.floor(layout.width * scale);
+    fit = {scale, x: Math.floor((w - boxW) / 2), y: 0, w: boxW, h};
+  }
+  return {...fit, x: fit.x + left, y: fit.y + top};
+}
 
 function onPath(program) {
   for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
@@ -33,15 +61,24 @@ function onPath(program) {
   throw new Error(`${program} is not on PATH (apt-get install ${program})`);
 }
 
-// Starts the server and the browser; returns {open(viewport, options), close()}.
-export async function startBrowser() {
+export const executablePath = () => onPath('chromium');
+// Root cannot use Chromium's sandbox; the page is our own, served from this machine.
+export const browserArgs = ['--no-sandbox', '--autoplay-policy=user-gesture-required'];
+// A phone's screen and touch, for a context of its own.
+export const phoneContext = (viewport, pixelRatio = 2) => ({
+  viewport,
+  deviceScaleFactor: pixelRatio,
+  isMobile: true,
+  hasTouch: true,
+});
+
+// Starts the server and the browser; returns {url, open(viewport, options), close()}.
+// `folder` is the build served; `onSent` hears of each answer of the server; `encodings`
+// limits the compressed files the server sends.
+export async function startBrowser({folder = buildDir, onSent, encodings} = {}) {
   mkdirSync(shots, {recursive: true});
-  const server = await serve(buildDir);
-  const browser = await chromium.launch({
-    executablePath: onPath('chromium'),
-    // Root cannot use Chromium's sandbox; the page is our own, served from this machine.
-    args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'],
-  });
+  const server = await serve(folder, {onSent, encodings});
+  const browser = await chromium.launch({executablePath: executablePath(), args: browserArgs});
   return {
     url: server.url,
     open: (viewport, options) => openPhone(browser, server.url, viewport, options),
@@ -52,38 +89,73 @@ export async function startBrowser() {
   };
 }
 
-// A touch phone on the page (its own storage, as a new browser profile); `throttle` slows its
-// downloads to that many bytes a second.
-async function openPhone(browser, url, viewport, {query = '', route, throttle} = {}) {
+// A touch phone on the page (its own storage, as a new browser profile) at `pixelRatio` device
+// pixels a CSS pixel. `safeArea` (CSS pixels: left, top, right, bottom) is what a notch and a
+// home bar cover; `throttle` slows its downloads to that many bytes a second, `network` sets
+// CDP's network conditions whole; `serviceWorkers: 'block'` keeps the service worker out;
+// `init` runs in the page before its own scripts; `open: false` leaves the page blank.
+async function openPhone(
+  browser,
+  url,
+  viewport,
+  {
+    query = '',
+    route,
+    throttle,
+    network,
+    serviceWorkers = 'allow',
+    init,
+    open = true,
+    pixelRatio = 2,
+    safeArea,
+  } = {},
+) {
   const context = await browser.newContext({
-    viewport,
-    deviceScaleFactor: 2,
-    isMobile: true,
-    hasTouch: true,
+    ...phoneContext(viewport, pixelRatio),
+    serviceWorkers,
   });
-  const page = await context.newPage();
-  const phone = new Phone(context, page);
+  const phone = await Phone.inContext(context, url, {init});
+  const {page} = phone;
   if (route) await page.route(route.pattern, route.handler);
-  if (throttle) {
+  if (safeArea) {
+    phone.safeArea = safeArea;
     const cdp = await context.newCDPSession(page);
-    await cdp.send('Network.emulateNetworkConditions', {
-      offline: false,
-      latency: 0,
-      downloadThroughput: throttle,
-      uploadThroughput: -1,
-    });
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: safeArea});
   }
-  await page.goto(url + query);
+  if (throttle || network) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send(
+      'Network.emulateNetworkConditions',
+      network ?? {offline: false, latency: 0, downloadThroughput: throttle, uploadThroughput: -1},
+    );
+  }
+  if (open) await page.goto(url + query);
   return phone;
 }
 
-class Phone {
-  constructor(context, page) {
+export class Phone {
+  constructor(context, page, url) {
     this.context = context;
     this.page = page;
+    this.url = url;
+    this.safeArea = {}; // CSS pixels, as emulated
     this.lines = [];
     page.on('console', (message) => this.lines.push(message.text()));
     page.on('pageerror', (error) => this.lines.push(`page error: ${error.message}`));
+  }
+
+  // A new page in `context`, with `init` run before the page's own scripts.
+  static async inContext(context, url, {init} = {}) {
+    const page = await context.newPage();
+    if (init) await page.addInitScript(init);
+    return new Phone(context, page, url);
+  }
+
+  // A second page of the same browser profile (its storage, its locks), opened on the game.
+  async beside({query = '', init} = {}) {
+    const other = await Phone.inContext(this.context, this.url, {init});
+    await other.page.goto(this.url + query);
+    return other;
   }
 
   close() {
@@ -119,9 +191,29 @@ class Phone {
       });
   }
 
-  // The page point of a layout point, through the letterboxed canvas.
+  // The layout's place on the page, in CSS pixels: {x, y, width, height}.
+  async layoutBox() {
+    const canvas = await this.page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return {x: r.x, y: r.y, cssWidth: r.width, width: c.width, height: c.height};
+    });
+    const density = canvas.width / canvas.cssWidth;
+    const inPixels = Object.fromEntries(
+      Object.entries(this.safeArea).map(([side, points]) => [side, points * density]),
+    );
+    const fit = fitLayout(canvas.width, canvas.height, inPixels);
+    return {
+      x: canvas.x + fit.x / density,
+      y: canvas.y + fit.y / density,
+      width: fit.w / density,
+      height: fit.h / density,
+    };
+  }
+
+  // The page point of a layout point, through the layout's fit on the canvas.
   async pagePoint(x, y) {
-    const box = await this.page.locator('#canvas').boundingBox();
+    const box = await this.layoutBox();
     return {x: box.x + (x * box.width) / layout.width, y: box.y + (y * box.height) / layout.height};
   }
 

@@ -14,4 +14,4 @@ node --no-experimental-fetch "$build_dir/keno_web_charconv_test.js"
 
 cd "$test_dir"
 [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error
-node --test --test-concurrency=1 page.test.mjs game.test.mjs
+node --test --test-concurrency=1 page.test.mjs game.test.mjs app.test.mjs save.test.mjs fill.test.mjs

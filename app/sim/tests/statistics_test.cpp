@@ -39,12 +39,4 @@ TEST(Pearson, PoolsRareCellsBeforeTesting) {
     EXPECT_NEAR(test.pValue, std::exp(-expected / 2), 1e-12);
 }
 
-TEST(Interval99, NarrowsWithTheSquareRootOfTheSamples) {
-    const sim::Interval a = sim::interval99(0.9, 2, 10000);
-    EXPECT_NEAR(a.high - 0.9, sim::kZ99 * 2 / 100, 1e-15);
-    EXPECT_NEAR(0.9 - a.low, a.high - 0.9, 1e-15);
-    EXPECT_TRUE(a.contains(0.9));
-    EXPECT_FALSE(a.contains(1.0));
-}
-
 }  // namespace

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-namespace sim {
+namespace odds {
 
-// 1234567 as "1,234,567": the reports' big counts, the same in every locale.
+// 1234567 as "1,234,567": big counts for people, the same in every locale.
 inline std::string grouped(std::uint64_t value) {
     const std::string digits = std::to_string(value);
     std::string out;
@@ -15,4 +15,4 @@ inline std::string grouped(std::uint64_t value) {
     return out;
 }
 
-}  // namespace sim
+}  // namespace odds

@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/sim/fraction.h"
+#include "game/odds/fraction.h"
 
 // The exact PAR sheet of the paytable: how often each hit count comes up for each number of
 // marked spots, and what the paytable returns with and without the free-play bonus.
 
-namespace sim {
+namespace odds {
 
 inline constexpr int kNumbers = 80;
 inline constexpr int kDrawn = 20;
@@ -49,4 +49,4 @@ SpotSheet spotSheet(int spots);
 // The sheets of 3 to 10 marked spots, or of `onlySpots` alone when it is not 0.
 std::vector<SpotSheet> parSheet(int onlySpots = 0);
 
-}  // namespace sim
+}  // namespace odds

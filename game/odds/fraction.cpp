@@ -1,9 +1,9 @@
-#include "app/sim/fraction.h"
+#include "game/odds/fraction.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace sim {
+namespace odds {
 namespace {
 
 Wide gcd(Wide a, Wide b) {
@@ -79,4 +79,4 @@ Fraction operator*(const Fraction& a, const Fraction& b) {
                     checkedMultiply(a.denominator_ / bc, b.denominator_ / ad));
 }
 
-}  // namespace sim
+}  // namespace odds

@@ -3,7 +3,7 @@
 
 // Exact non-negative fractions over 128-bit integers, for figures that must not round.
 
-namespace sim {
+namespace odds {
 
 __extension__ using Wide = unsigned __int128;
 
@@ -33,4 +33,4 @@ private:
     Wide denominator_ = 1;
 };
 
-}  // namespace sim
+}  // namespace odds

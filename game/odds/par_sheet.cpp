@@ -1,11 +1,11 @@
-#include "app/sim/par_sheet.h"
+#include "game/odds/par_sheet.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "game/paytable.h"
 
-namespace sim {
+namespace odds {
 
 Wide binomial(int n, int k) {
     if (k < 0 || k > n) return 0;
@@ -85,4 +85,4 @@ std::vector<SpotSheet> parSheet(int onlySpots) {
     return sheets;
 }
 
-}  // namespace sim
+}  // namespace odds

@@ -1,5 +1,3 @@
-#include "app/sim/par_sheet.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,12 +5,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/odds/par_sheet.h"
 #include "game/paytable.h"
 
 namespace {
 
-using sim::Fraction;
-using sim::SpotSheet;
+using odds::Fraction;
+using odds::SpotSheet;
 
 // Binomials by Pascal's rule: additions only, a different road from the library's products.
 // Entries with k up to 20 never exceed C(80, 20), so 64 bits hold them.
@@ -47,28 +46,28 @@ INSTANTIATE_TEST_SUITE_P(Spots, EverySpotCount, testing::Range(3, 11));
 
 TEST(ParSheet, CountsAllDrawsExactly) {
     const Pascal pascal;
-    EXPECT_EQ(sim::allDraws(), pascal(80, 20));
-    EXPECT_EQ(sim::allDraws(), 3535316142212174320ULL);
+    EXPECT_EQ(odds::allDraws(), pascal(80, 20));
+    EXPECT_EQ(odds::allDraws(), 3535316142212174320ULL);
 }
 
 TEST_P(EverySpotCount, CombinationsMatchPascalAndSumToAllDraws) {
     const int spots = GetParam();
     const Pascal pascal;
-    const SpotSheet sheet = sim::spotSheet(spots);
+    const SpotSheet sheet = odds::spotSheet(spots);
     ASSERT_EQ(sheet.rows.size(), static_cast<std::size_t>(spots + 1));
     std::uint64_t total = 0;
     for (const auto& row : sheet.rows) {
         EXPECT_EQ(row.combinations, pascal(spots, row.hits) * pascal(80 - spots, 20 - row.hits))
             << row.hits << " hits";
-        EXPECT_EQ(row.probability, Fraction(row.combinations, sim::allDraws()));
+        EXPECT_EQ(row.probability, Fraction(row.combinations, odds::allDraws()));
         total += row.combinations;
     }
-    EXPECT_EQ(total, sim::allDraws());
+    EXPECT_EQ(total, odds::allDraws());
 }
 
 TEST_P(EverySpotCount, FiguresMatchAnIndependentComputation) {
     const int spots = GetParam();
-    const SpotSheet sheet = sim::spotSheet(spots);
+    const SpotSheet sheet = odds::spotSheet(spots);
     const std::vector<long double> p = hypergeometric(80, spots, 20);
     long double mean = 0, meanSquare = 0, wins = 0;
     for (int h = 0; h <= spots; ++h) {
@@ -94,7 +93,7 @@ TEST_P(EverySpotCount, BonusProbabilityMatchesLastBallDrawnSeparately) {
         if (!game::isWin(spots, h)) continue;
         expected += firstNineteen[h - 1] * (spots - (h - 1)) / 61.0L;
     }
-    EXPECT_NEAR(sim::spotSheet(spots).bonusProbability.value(), expected, 1e-16);
+    EXPECT_NEAR(odds::spotSheet(spots).bonusProbability.value(), expected, 1e-16);
 }
 
 // The whole pay of a game, free plays included, by its full distribution: the twelve free
@@ -104,7 +103,7 @@ TEST_P(EverySpotCount, TotalReturnAndSpreadMatchTheFullPayDistribution) {
     const std::vector<long double> p = hypergeometric(80, spots, 20);
     const int mostFreePay = static_cast<int>(game::pay(1, spots, spots, true));
     std::vector<long double> freeTotal{1};
-    for (int play = 0; play < sim::kFreePlays; ++play) {
+    for (int play = 0; play < odds::kFreePlays; ++play) {
         std::vector<long double> next(freeTotal.size() + mostFreePay, 0);
         for (std::size_t total = 0; total < freeTotal.size(); ++total) {
             if (freeTotal[total] == 0) continue;
@@ -126,16 +125,16 @@ TEST_P(EverySpotCount, TotalReturnAndSpreadMatchTheFullPayDistribution) {
             meanSquare += p[h] * bonusChance * freeTotal[y] * whole * whole;
         }
     }
-    const SpotSheet sheet = sim::spotSheet(spots);
+    const SpotSheet sheet = odds::spotSheet(spots);
     EXPECT_NEAR(sheet.totalReturn.value(), mean, 1e-13);
     EXPECT_NEAR(sheet.standardDeviationWithBonus, std::sqrt(meanSquare - mean * mean), 1e-10);
     EXPECT_EQ(sheet.totalReturn, sheet.baseReturn + sheet.bonusReturn);
 }
 
 TEST(ParSheet, RejectsSpotCountsThatCannotBePlayed) {
-    for (int spots : {-1, 0, 2, 11}) EXPECT_THROW(sim::spotSheet(spots), std::out_of_range);
-    EXPECT_EQ(sim::parSheet().size(), 8u);
-    EXPECT_EQ(sim::parSheet(7).at(0).spots, 7);
+    for (int spots : {-1, 0, 2, 11}) EXPECT_THROW(odds::spotSheet(spots), std::out_of_range);
+    EXPECT_EQ(odds::parSheet().size(), 8u);
+    EXPECT_EQ(odds::parSheet(7).at(0).spots, 7);
 }
 
 TEST(FractionArithmetic, StaysInLowestTermsAndExact) {
@@ -151,14 +150,14 @@ TEST(FractionArithmetic, StaysInLowestTermsAndExact) {
 }
 
 TEST(FractionArithmetic, RefusesToWrapOrGoNegative) {
-    const sim::Wide huge = ~static_cast<sim::Wide>(0);
-    EXPECT_EQ(sim::toString(huge), "340282366920938463463374607431768211455");
+    const odds::Wide huge = ~static_cast<odds::Wide>(0);
+    EXPECT_EQ(odds::toString(huge), "340282366920938463463374607431768211455");
     EXPECT_THROW(Fraction(huge) + Fraction(1), std::overflow_error);
     EXPECT_THROW(Fraction(huge) * Fraction(2), std::overflow_error);
     EXPECT_THROW(Fraction(1, huge) + Fraction(1, huge - 1), std::overflow_error);
     EXPECT_THROW(Fraction(1, 3) - Fraction(1, 2), std::domain_error);
     EXPECT_THROW(Fraction(1, 0), std::domain_error);
-    EXPECT_THROW(sim::binomial(200, 100), std::overflow_error);
+    EXPECT_THROW(odds::binomial(200, 100), std::overflow_error);
 }
 
 }  // namespace

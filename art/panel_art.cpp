@@ -1,0 +1,54 @@
+// The extra screens over the lobby and the game screen: the shade over what is under them,
+// their framed card, the plate of their own controls and the buttons that open them.
+#include "art/cabinet_colours.h"
+#include "art/paintings.h"
+
+namespace art {
+
+namespace {
+constexpr int kLit = 1;
+constexpr int kDisabled = 2;
+constexpr double kCardRadius = 18;
+constexpr Rgba kPlateColour = hex(0x2f6fe0);
+constexpr Rgba kLitColour = hex(0xd9a114);
+
+const char* openLabel(core::Picture picture) {
+    switch (picture) {
+        case core::Picture::PanelOpenRecall:
+            return "RECALL";
+        case core::Picture::PanelOpenHelp:
+            return "HELP";
+        default:
+            return "STATS";
+    }
+}
+}  // namespace
+
+void paintPanelShade(Painter& p) {
+    p.fill(
+        0, 0, p.width(), p.height(), [](double, double) { return -1.0; },
+        solid(withAlpha(cabinet::kNight, 0.78f)));
+}
+
+// Night blue glass in a gold rim, like the overlay's summary panel but plain inside, so text
+// and a small board read well on it.
+void paintPanelCard(Painter& p) {
+    const Box card{6, 6, p.width() - 12, p.height() - 12};
+    halo(p, card, kCardRadius, 6, withAlpha(cabinet::kBlack, 0.7f));
+    roundedFill(p, card, kCardRadius,
+                vertical(card.y, hex(0x1c2a78), card.bottom(), hex(0x0a1038)));
+    goldRim(p, card, kCardRadius, 4);
+}
+
+void paintPanelButton(Painter& p, int frame) {
+    const Box box{0, 0, p.width(), p.height()};
+    buttonPlate(p, box, frame == kLit ? kLitColour : kPlateColour, frame != kDisabled, 8);
+}
+
+void paintPanelOpen(Painter& p, core::Picture picture, bool lit) {
+    const Box box{0, 0, p.width(), p.height()};
+    buttonPlate(p, box, lit ? kLitColour : hex(0x1f8a8a), true, 8);
+    buttonLabel(p, openLabel(picture), 22, box.centreX(), box.centreY(), true);
+}
+
+}  // namespace art

@@ -1,0 +1,27 @@
+#include "fx/marquee.h"
+
+#include "core/pictures.h"
+#include "fx/bulb_ring.h"
+
+namespace fx {
+
+namespace {
+constexpr int kMarqueeDepth = 5;  // over the background, under everything else
+}  // namespace
+
+void drawBulbRing(platform::Canvas& canvas, const core::layout::Rect& ring, int frame) {
+    canvas.sprite(core::pictureId(core::Picture::FxBulbRing), frame, ring.x - kBulbGlow,
+                  ring.y - kBulbGlow, ring.w + 2 * kBulbGlow, ring.h + 2 * kBulbGlow);
+}
+
+void FxMarquee::onCreate() {
+    Effect::onCreate();
+    depth = kMarqueeDepth;
+}
+
+void FxMarquee::onDraw(platform::Canvas& canvas) {
+    const std::uint64_t step = drawing() ? 0 : now() / kBeatFrames;
+    drawBulbRing(canvas, ring_, static_cast<int>(step % kChaseFrames));
+}
+
+}  // namespace fx

@@ -1,0 +1,93 @@
+#include "fx/refusal_fx.h"
+
+#include "core/layout.h"
+#include "core/pictures.h"
+
+namespace fx {
+
+namespace layout = core::layout;
+
+namespace {
+constexpr int kDepth = 12;
+constexpr double kGlowReach = 12;
+
+bool inside(const layout::Rect& r, double x, double y) {
+    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+}
+
+int spotAt(double x, double y) {
+    for (int k = 1; k <= core::kSpots; ++k)
+        if (inside(layout::spot(k), x, y)) return k;
+    return 0;
+}
+
+bool unmarked(double state) {
+    const int look = static_cast<int>(state);
+    return look == core::SpotEmpty || look == core::SpotDrawn;
+}
+}  // namespace
+
+Hint refusalHint(const core::World& world, double x, double y) {
+    const core::GameState& s = world.s;
+    if (s.ispicking == 1) return Hint::None;  // a game runs: nothing is asked of the player
+    if (const int k = spotAt(x, y)) {
+        if (s.bet == 0 || s.gameover == 1) return Hint::BetButtons;
+        if (s.numberspicked == 10 && unmarked(s.n[static_cast<std::size_t>(k)]))
+            return Hint::MarkedBox;
+        return Hint::None;
+    }
+    if (inside(layout::kStartRoll, x, y)) {
+        if (s.bet == 0) return Hint::BetButtons;
+        if (s.numberspicked < 3) return Hint::MarkedBox;
+    }
+    return Hint::None;
+}
+
+void FxRefusalHint::onCreate() {
+    Effect::onCreate();
+    depth = kDepth;
+    // A touch that went down on the screen before (the lobby's Play) is not a press here.
+    wasDown_ = world_.scene.pointer().down;
+}
+
+void FxRefusalHint::onStep() {
+    const platform::Pointer& p = world_.scene.pointer();
+    if (!p.down && !wasDown_ && hint_ == Hint::None) return;  // most frames
+    // A press that goes down, or a drag that enters another spot, is judged once.
+    const int spot = p.down ? spotAt(p.x, p.y) : 0;
+    const bool fresh = p.down && (!wasDown_ || (spot != 0 && spot != lastSpot_));
+    if (fresh) {
+        // Entering a spot by a drag only counts as an eleventh spot; the other refusals
+        // are about where a touch goes down.
+        const Hint hint = refusalHint(world_, p.x, p.y);
+        if (hint != Hint::None && (!wasDown_ || hint == Hint::MarkedBox)) {
+            hint_ = hint;
+            start_ = now();
+        }
+    }
+    wasDown_ = p.down;
+    lastSpot_ = spot;
+    if (hint_ != Hint::None && now() - start_ >= kPulseFrames) hint_ = Hint::None;
+}
+
+std::uint64_t FxRefusalHint::nextChange(std::uint64_t frame) const {
+    if (hint_ == Hint::None) return kNever;
+    return start_ + ((frame - start_) / kPulseStep + 1) * kPulseStep;
+}
+
+void FxRefusalHint::onDraw(platform::Canvas& canvas) {
+    if (hint_ == Hint::None) return;
+    const int level = ((now() - start_) / kPulseStep) % 2 == 0 ? 3 : 1;
+    auto pulse = [&](const layout::Rect& box) {
+        canvas.sprite(core::pictureId(core::Picture::FxGlow), level, box.x - kGlowReach,
+                      box.y - kGlowReach, box.w + 2 * kGlowReach, box.h + 2 * kGlowReach);
+    };
+    if (hint_ == Hint::BetButtons) {
+        pulse(layout::kBetOne);
+        pulse(layout::kBetMax);
+    } else {
+        pulse(layout::kMarkedBox);
+    }
+}
+
+}  // namespace fx

@@ -1,0 +1,302 @@
+#include "platform/data_folder_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "platform/printable.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr int kMostAsideCopies = 999;
+constexpr int kTemporaryDigits = 12;
+constexpr int kTemporaryTries = 100;
+
+std::string reason(int error) {
+    return std::string(" (") + std::strerror(error) + ")";
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+void flushFolder(const fs::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+std::string temporaryName(const std::string& name) {
+    thread_local std::mt19937_64 random{std::random_device{}() ^
+                                        (static_cast<std::uint64_t>(::getpid()) << 32)};
+    char digits[kTemporaryDigits + 1];
+    std::snprintf(digits, sizeof digits, "%012llx",
+                  static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFULL));
+    return name + ".tmp-" + digits;
+}
+
+// What a writer killed between creating and renaming left behind: our own temporaries, and
+// the fixed name older versions used. Only regular files go; anything else planted under
+// such a name (a link, a FIFO) is left alone and never opened.
+void removeStaleTemporaries(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        if (candidate != name + ".tmp" && !isTemporaryOf(name, candidate)) continue;
+        std::error_code statusError;
+        if (fs::symlink_status(it->path(), statusError).type() == fs::file_type::regular)
+            ::unlink(it->path().c_str());
+    }
+}
+
+// Creates a new file at `path` with exactly `mode`, never through a link; -1 with errno.
+int createNew(const fs::path& path, unsigned mode) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// Gives the first free NAME.badN to `place`, which returns 0, EEXIST or another errno.
+template <class Place>
+FileWrite toFreeAsideName(DataFolderLock& lock, const std::string& name, Place place) {
+    FileWrite out;
+    if (!lock.writer()) {
+        out.why = lock.why();
+        return out;
+    }
+    for (int n = 1; n <= kMostAsideCopies; ++n) {
+        const std::string aside = name + (n == 1 ? ".bad" : ".bad" + std::to_string(n));
+        const int error = place(lock.folder() / aside);
+        if (error == EEXIST) continue;
+        if (error != 0) {
+            out.why = "cannot set it aside as " + printable(aside) + reason(error);
+            return out;
+        }
+        out.ok = true;
+        out.name = aside;
+        return out;
+    }
+    out.why = "cannot set it aside: " + printable(name) + ".bad to .bad" +
+              std::to_string(kMostAsideCopies) + " all exist";
+    return out;
+}
+
+}  // namespace
+
+bool isTemporaryOf(const std::string& name, const std::string& candidate) {
+    const std::string prefix = name + ".tmp-";
+    if (candidate.size() != prefix.size() + kTemporaryDigits || candidate.rfind(prefix, 0) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < candidate.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(candidate[i]))) return false;
+    return true;
+}
+
+FileRead readFileBounded(const fs::path& path, std::uintmax_t limit) {
+    FileRead out;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        out.error = errno;
+        // A file in a folder's place means no folder yet, so no file either.
+        out.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing
+                                                         : FileRead::Status::Unreadable;
+        return out;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        out.status = FileRead::Status::Link;
+        return out;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        out.status = FileRead::Status::NotRegular;
+        return out;
+    }
+    // The checks above are made again on what was opened: the name may change in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.error = errno;
+        out.status = errno == ELOOP ? FileRead::Status::Link : FileRead::Status::Unreadable;
+        return out;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        out.status = FileRead::Status::NotRegular;
+        return out;
+    }
+    out.size = static_cast<std::uintmax_t>(info.st_size);
+    out.mode = info.st_mode & 07777;
+    if (out.size > limit) {
+        ::close(fd);
+        out.status = FileRead::Status::TooLarge;
+        return out;
+    }
+    // Room for the size fstat gave and one byte more, grown only if the file grew since: a
+    // buffer of the whole limit at every read kept a megabyte of heap resident for good.
+    // One byte past the limit tells a file that grew past it.
+    const std::size_t most = static_cast<std::size_t>(limit) + 1;
+    std::string bytes(std::min(static_cast<std::size_t>(out.size) + 1, most), '\0');
+    std::size_t got = 0;
+    while (got < most) {
+        if (got == bytes.size()) bytes.resize(std::min(bytes.size() * 2, most));
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.error = errno;
+            ::close(fd);
+            out.status = FileRead::Status::Unreadable;
+            return out;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got > limit) {
+        out.status = FileRead::Status::TooLarge;
+        return out;
+    }
+    bytes.resize(got);
+    bytes.shrink_to_fit();
+    out.bytes = std::move(bytes);
+    out.size = got;
+    out.status = FileRead::Status::Read;
+    return out;
+}
+
+FileWrite replaceFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
+                      bool durable) {
+    FileWrite out;
+    if (!lock.writer()) {
+        out.why = lock.why();
+        return out;
+    }
+    const fs::path folder = lock.folder();
+    const fs::path path = folder / name;
+    if (lock.firstWriteOf(name)) removeStaleTemporaries(folder, name);
+
+    unsigned mode = 0600;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            out.why = printable(path.string()) + " is not a regular file";
+            return out;
+        }
+        // The mode bits, not access(): a player's read-only mark holds even for root.
+        if ((info.st_mode & S_IWUSR) == 0) {
+            out.why = printable(path.string()) + " is read-only";
+            return out;
+        }
+        mode = info.st_mode & 07777;
+    }
+
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryTries && fd < 0; ++attempt) {
+        temp = folder / temporaryName(name);
+        fd = createNew(temp, mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        out.why = "cannot write in " + printable(folder.string()) + reason(errno);
+        return out;
+    }
+    bool ok = writeAll(fd, bytes);
+    if (ok && durable) ok = ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        out.why = "cannot save " + printable(path.string()) + reason(error);
+        return out;
+    }
+    if (durable) flushFolder(folder);
+    out.ok = true;
+    return out;
+}
+
+FileWrite moveAside(DataFolderLock& lock, const std::string& name, bool durable) {
+    const fs::path from = lock.folder() / name;
+    FileWrite out = toFreeAsideName(lock, name, [&](const fs::path& to) {
+#ifdef RENAME_NOREPLACE
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+        // Without RENAME_NOREPLACE: a hard link never replaces either.
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());  // if it stays, the next save replaces it: the copy is kept
+            return 0;
+        }
+        if (errno == EEXIST) return EEXIST;
+        // Nor hard links (the browser's file system): only this writer adds files here, so a
+        // look before the rename is enough.
+        struct stat info {};
+        if (::lstat(to.c_str(), &info) == 0) return EEXIST;
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    });
+    if (out.ok && durable) flushFolder(lock.folder());
+    return out;
+}
+
+FileWrite copyAside(DataFolderLock& lock, const std::string& name, std::string_view bytes,
+                    unsigned mode, bool durable) {
+    FileWrite out = toFreeAsideName(lock, name, [&](const fs::path& to) {
+        const int fd = createNew(to, mode);
+        if (fd < 0) return errno;
+        bool ok = writeAll(fd, bytes) && (!durable || ::fsync(fd) == 0);
+        int error = errno;
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        // The copy counts only once it reads back whole.
+        if (ok) {
+            const FileRead back = readFileBounded(to, bytes.size());
+            ok = back.status == FileRead::Status::Read && back.bytes == bytes;
+            error = back.error != 0 ? back.error : EIO;
+        }
+        if (!ok) {
+            ::unlink(to.c_str());
+            return error == EEXIST ? EIO : error;
+        }
+        return 0;
+    });
+    if (out.ok && durable) flushFolder(lock.folder());
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+#include "screens/help_view.h"
+
+#include "core/palette.h"
+#include "core/pictures.h"
+#include "game/paytable.h"
+
+namespace screens {
+namespace {
+
+namespace palette = core::palette;
+using core::layout::Rect;
+using platform::Align;
+using platform::FontSize;
+
+constexpr platform::Color kDim{150, 158, 190};
+constexpr double kMargin = 28;
+constexpr double kRightColumn = 372;  // from the card's left edge
+constexpr double kPlateWidth = 52;
+constexpr double kPlateGap = 5;
+constexpr double kPlateHeight = 36;
+constexpr double kRowHeight = 30;  // the eleven rows end above CLOSE
+constexpr double kLineHeight = 21;
+
+constexpr const char* kHowToPlay[] = {
+    "Bet 1 to 10 credits with BET ONE",
+    "or BET MAX.",
+    "Mark 3 to 10 numbers by touching",
+    "them, or touch QUICK PICK.",
+    "Touch START: 20 of the 80 balls",
+    "are drawn. Each marked number",
+    "drawn is a hit, paid by the table.",
+    "",
+    "FREE PLAY BONUS: when the last",
+    "ball hits a marked number in a",
+    "winning game, 12 free plays follow",
+    "on the same numbers and bet,",
+    "at double pay.",
+};
+
+int plate() {
+    return core::pictureId(core::Picture::PanelButton);
+}
+enum PlateFrame { Normal = 0, Lit = 1 };
+
+}  // namespace
+
+Rect helpSelectorPlate(const Rect& card, int spots) {
+    const int index = spots - game::kFewestSpots;
+    return {card.x + kRightColumn + index * (kPlateWidth + kPlateGap), card.y + 56, kPlateWidth,
+            kPlateHeight};
+}
+
+int helpSelectorAt(const Rect& card, double x, double y) {
+    for (int spots = game::kFewestSpots; spots <= game::kMostSpots; ++spots) {
+        const Rect r = helpSelectorPlate(card, spots);
+        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return spots;
+    }
+    return 0;
+}
+
+void drawHelp(platform::Canvas& canvas, const Rect& card, const HelpSheet& sheet) {
+    canvas.text("HELP AND PAYTABLE", card.centreX(), card.y + 12, palette::kWhite, Align::Center,
+                FontSize::Large);
+
+    // How to play, then what the chosen spot count gives.
+    const double left = card.x + kMargin;
+    double y = card.y + 56;
+    canvas.text("HOW TO PLAY", left, y, palette::kYellow, Align::Left, FontSize::Medium);
+    y += 30;
+    for (const char* line : kHowToPlay) {
+        canvas.text(line, left, y, palette::kWhite, Align::Left, FontSize::Small);
+        y += kLineHeight;
+    }
+    y += 10;
+    canvas.text(std::to_string(sheet.spots) + " SPOTS", left, y, palette::kYellow, Align::Left,
+                FontSize::Medium);
+    y += 28;
+    const std::string lines[] = {
+        "A game wins " + sheet.hitFrequency,
+        "The bonus starts " + sheet.bonusChance,
+        "Return with the bonus " + sheet.totalReturn,
+        "(" + sheet.baseReturn + " games, " + sheet.freePlayReturn + " free plays)",
+    };
+    for (const std::string& line : lines) {
+        canvas.text(line, left, y, palette::kWhite, Align::Left, FontSize::Small);
+        y += kLineHeight;
+    }
+
+    // The selector.
+    for (int spots = game::kFewestSpots; spots <= game::kMostSpots; ++spots) {
+        const Rect r = helpSelectorPlate(card, spots);
+        const bool chosen = spots == sheet.spots;
+        canvas.sprite(plate(), chosen ? Lit : Normal, r.x, r.y, r.w, r.h);
+        canvas.text(std::to_string(spots), r.centreX(), r.y + 6,
+                    chosen ? palette::kBlack : palette::kWhite, Align::Center, FontSize::Medium);
+    }
+    const double right = card.x + kRightColumn;
+    const double end = card.x + card.w - kMargin;
+
+    // The paytable of the chosen spot count with the odds.
+    const double hitsX = right + 40;
+    const double paysX = right + 140;
+    const double betX = right + 270;
+    double rowY = card.y + 104;
+    canvas.text("HITS", hitsX, rowY, palette::kYellow, Align::Right, FontSize::Small);
+    canvas.text("PAYS", paysX, rowY, palette::kYellow, Align::Right, FontSize::Small);
+    if (sheet.bet > 0)
+        canvas.text("AT BET " + std::to_string(sheet.bet), betX, rowY, palette::kYellow,
+                    Align::Right, FontSize::Small);
+    canvas.text("ODDS", end, rowY, palette::kYellow, Align::Right, FontSize::Small);
+    rowY += 24;
+    for (auto it = sheet.rows.rbegin(); it != sheet.rows.rend(); ++it) {
+        const platform::Color ink = it->wins ? palette::kWhite : kDim;
+        canvas.text(std::to_string(it->hits), hitsX, rowY, ink, Align::Right, FontSize::Medium);
+        canvas.text(it->pays, paysX, rowY, it->wins ? palette::kGreen : kDim, Align::Right,
+                    FontSize::Medium);
+        if (sheet.bet > 0) canvas.text(it->atBet, betX, rowY, ink, Align::Right, FontSize::Medium);
+        canvas.text(it->odds, end, rowY, ink, Align::Right, FontSize::Medium);
+        rowY += kRowHeight;
+    }
+    // Two short lines, left of CLOSE.
+    canvas.text("Pays are credits per credit bet;\nfree plays pay double.", right,
+                card.y + card.h - 54, kDim, Align::Left, FontSize::Small);
+}
+
+}  // namespace screens

@@ -1,0 +1,20 @@
+#pragma once
+#include "screens/panel.h"
+#include "screens/stats_sheet.h"
+
+namespace screens {
+
+// The lifetime statistics screen. The figures are read once as it opens: nothing can change
+// them while a panel is open, as no game is in progress. It only reads the record.
+class StatsPanel final : public Panel {
+public:
+    explicit StatsPanel(core::World& world);
+    const char* name() const override { return "FxStatsPanel"; }
+
+    void drawContent(platform::Canvas& canvas) override;
+
+private:
+    StatsSheet sheet_;
+};
+
+}  // namespace screens

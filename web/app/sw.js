@@ -1,0 +1,42 @@
+// The service worker: the game's files of one build, kept in one cache named after the build,
+// so the game starts without a network and never mixes the script of one build with the
+// program of another. web/finish-build.mjs fills in the build and its files.
+const build = '__KENO_BUILD__';
+const files = __KENO_FILES__;
+const cacheName = 'keno-' + build;
+
+// Fetched through the HTTP cache: on a first visit the page has just downloaded them, and
+// the server answers the revalidation with a short 304.
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)));
+});
+
+// A worker of a new build waits until no page of the old one is open: the next start of the
+// game is the first of the new build. Then the old builds' caches go.
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) =>
+        Promise.all(
+          names
+            .filter((name) => name.startsWith('keno-') && name !== cacheName)
+            .map((name) => caches.delete(name)),
+        ),
+      )
+      .then(() => self.clients.claim()),
+  );
+});
+
+// The build's own files from its cache (the page whatever its query); anything else from the
+// network.
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET') return;
+  event.respondWith(
+    caches
+      .open(cacheName)
+      .then((cache) => cache.match(request, {ignoreSearch: request.mode === 'navigate'}))
+      .then((cached) => cached ?? fetch(request)),
+  );
+});

@@ -1,0 +1,76 @@
+// The last step of web/build.sh, after the link: makes the linked page an installable,
+// offline web app and packs it for a static host.
+//   node web/finish-build.mjs BUILD_DIR
+// - index.html gets the page's own part (web/app/page.html) and learns the program's size, for
+//   its loading line (a host that compresses sends the compressed length); emcc's page is kept
+//   as index.linked.html, so that this step can run again after a change of page.html;
+// - the manifest goes beside it, and sw.js with this build's name (a hash of its files) and
+//   the list of files it keeps;
+// - every text file and the program get a brotli (.br) and a gzip (.gz) twin, which
+//   web/test/serve.mjs and static hosts send to browsers that accept them.
+import {createHash} from 'node:crypto';
+import {existsSync, readFileSync, statSync, writeFileSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildDir = path.resolve(process.argv[2] ?? path.join(here, '..', 'build-web'));
+const at = (name) => path.join(buildDir, name);
+
+const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+for (const icon of icons) {
+  if (!existsSync(at(icon))) throw new Error(`${at(icon)} is missing: the icons are painted first`);
+}
+
+// Writes only what changed, so that the compressed twins of the rest stay as they are.
+function update(name, text) {
+  if (existsSync(at(name)) && readFileSync(at(name), 'utf8') === text) return;
+  writeFileSync(at(name), text);
+}
+
+const partMarker = '<!-- web/app/page.html -->';
+const sizeMarker = '__KENO_WASM_BYTES__';
+const linked = readFileSync(at('index.html'), 'utf8');
+if (linked.includes(partMarker)) writeFileSync(at('index.linked.html'), linked);
+const shell = readFileSync(at('index.linked.html'), 'utf8');
+const part = readFileSync(path.join(here, 'app', 'page.html'), 'utf8');
+update(
+  'index.html',
+  shell
+    .replace(partMarker, () => part)
+    .replaceAll(sizeMarker, String(statSync(at('index.wasm')).size)),
+);
+update('manifest.webmanifest', readFileSync(path.join(here, 'app', 'manifest.webmanifest'), 'utf8'));
+
+// What the worker keeps: the page under both its names, and everything the page loads.
+const kept = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', ...icons];
+const hash = createHash('sha256');
+for (const name of kept) hash.update(name).update(readFileSync(at(name)));
+const build = hash.digest('hex').slice(0, 16);
+const worker = readFileSync(path.join(here, 'app', 'sw.js'), 'utf8')
+  .replace('__KENO_BUILD__', build)
+  .replace('__KENO_FILES__', JSON.stringify(['./', ...kept]));
+update('sw.js', worker);
+
+// Compressed twins, made again only for files that changed (brotli's best takes seconds).
+const packed = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', 'sw.js'];
+for (const name of packed) {
+  const source = at(name);
+  const changed = statSync(source).mtimeMs;
+  const stale = (twin) => !existsSync(twin) || statSync(twin).mtimeMs < changed;
+  const bytes = readFileSync(source);
+  if (stale(source + '.br')) {
+    writeFileSync(
+      source + '.br',
+      brotliCompressSync(bytes, {
+        params: {
+          [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+          [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+        },
+      }),
+    );
+  }
+  if (stale(source + '.gz')) writeFileSync(source + '.gz', gzipSync(bytes, {level: 9}));
+}
+console.log(`Finished build ${build} in ${buildDir}`);

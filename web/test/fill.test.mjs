@@ -1,0 +1,209 @@
+// The page fills screens of every shape: the canvas is the whole page, the layout is fitted and
+// centred inside the safe area, and the screen's backdrop goes on to the page's edges (under a
+// notch too). The screenshots are compared with the window's own pictures of the same screens
+// (tests/reference/), and a touch beside the layout presses nothing.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {after, before, describe, test} from 'node:test';
+
+import {fitLayout, landscape, layout, startBrowser, tablet} from './phone.mjs';
+
+const references = path.resolve(
+  path.dirname(fileURLToPath(import.meta.url)),
+  '..',
+  '..',
+  'tests',
+  'reference',
+);
+// A channel further off than this counts a pixel as different. Around the layout the page and
+// the window paint the same pixels; inside it WebGL places and filters the pictures a little
+// differently from the window's software renderer, along their edges.
+const channelTolerance = 40;
+const mostDifferentAround = 0.002;
+const mostDifferentWhole = 0.1;
+// The darkest colour of the backdrop's night is (7, 11, 36); the bars it replaces were black.
+const leastBackdropBlue = 30;
+const echoWait = 300;
+
+const screens = [
+  {what: 'a phone held sideways (19.5:9)', viewport: landscape, reference: 'fill-phone-lobby'},
+  {
+    what: 'a phone with a notch on the left and a home bar',
+    viewport: landscape,
+    safeArea: {left: 47, top: 0, right: 47, bottom: 21},
+    reference: 'fill-notch-lobby',
+  },
+  {what: 'a 4:3 tablet', viewport: tablet, reference: 'fill-tablet-game', gameScreen: true},
+];
+
+function insideLayout(fit, x, y) {
+  return x >= fit.x && x < fit.x + fit.w && y >= fit.y && y < fit.y + fit.h;
+}
+
+let browser;
+before(async () => (browser = await startBrowser()));
+after(async () => await browser?.close());
+
+// Decodes the screenshot and the reference picture in the page and counts the pixels that
+// differ, around the layout's box (device pixels) and over the whole; also returns the colours
+// at `points`.
+async function comparePictures(page, shot, reference, box, points) {
+  return page.evaluate(
+    async ([shot, reference, box, points, tolerance]) => {
+      async function decode(base64) {
+        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
+        const bitmap = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height);
+      }
+      const [got, want] = [await decode(shot), await decode(reference)];
+      const result = {
+        size: [got.width, got.height],
+        referenceSize: [want.width, want.height],
+        around: 0,
+        aroundDifferent: 0,
+        whole: got.width * got.height,
+        wholeDifferent: 0,
+        samples: points.map(([x, y]) => {
+          const i = (y * got.width + x) * 4;
+          return Array.from(got.data.slice(i, i + 3));
+        }),
+      };
+      if (got.width !== want.width || got.height !== want.height) return result;
+      for (let y = 0; y < got.height; ++y) {
+        for (let x = 0; x < got.width; ++x) {
+          const i = (y * got.width + x) * 4;
+          let off = false;
+          for (let c = 0; c < 3; ++c) {
+            off ||= Math.abs(got.data[i + c] - want.data[i + c]) > tolerance;
+          }
+          const around = x < box.x || x >= box.x + box.w || y < box.y || y >= box.y + box.h;
+          result.wholeDifferent += off;
+          result.around += around;
+          result.aroundDifferent += around && off;
+        }
+      }
+      return result;
+    },
+    [shot.toString('base64'), reference.toString('base64'), box, points, channelTolerance],
+  );
+}
+
+for (const screen of screens) {
+  describe(screen.what, () => {
+    let phone;
+    let fit;
+
+    before(async () => {
+      // One pixel a CSS pixel, so that the page has the reference picture's size.
+      phone = await browser.open(screen.viewport, {pixelRatio: 1, safeArea: screen.safeArea});
+      await phone.waitFor('first frame');
+      fit = fitLayout(screen.viewport.width, screen.viewport.height, screen.safeArea);
+    });
+    after(async () => await phone?.close());
+
+    test('the canvas is the whole page', async () => {
+      const canvas = await phone.page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        const r = c.getBoundingClientRect();
+        return {x: r.x, y: r.y, width: r.width, height: r.height, pixels: [c.width, c.height]};
+      });
+      const {width, height} = screen.viewport;
+      assert.deepEqual(canvas, {x: 0, y: 0, width, height, pixels: [width, height]});
+    });
+
+    test('a touch beside the layout presses nothing', async () => {
+      const {width, height} = screen.viewport;
+      // The middles of the bands beside the layout (in a notch, above or below), and the page's
+      // corners: those of them that are off the layout.
+      const beside = [
+        [Math.floor(fit.x / 2), Math.floor(height / 2)],
+        [Math.floor((fit.x + fit.w + width) / 2), Math.floor(height / 2)],
+        [Math.floor(width / 2), Math.floor(fit.y / 2)],
+        [Math.floor(width / 2), Math.floor((fit.y + fit.h + height) / 2)],
+        [2, 2],
+        [width - 2, height - 2],
+      ].filter(([x, y]) => x < width && y < height && !insideLayout(fit, x, y));
+      assert.ok(beside.length >= 3, JSON.stringify(beside));
+      const from = phone.lines.length;
+      for (const [x, y] of beside) await phone.page.touchscreen.tap(x, y);
+      await phone.page.waitForTimeout(echoWait);
+      assert.deepEqual(phone.events(from), [], `taps at ${JSON.stringify(beside)}`);
+      assert.ok(!phone.lines.slice(from).some((l) => l.startsWith('screen ')), phone.tail());
+    });
+
+    test('shows the backdrop continued to the page edges, as the window draws it', async () => {
+      if (screen.gameScreen) {
+        const from = phone.lines.length;
+        await phone.tap(480, 468); // Play
+        await phone.waitFor('screen ClassicRoom', {from});
+        const [press] = phone.events(from);
+        assert.ok(
+          Math.abs(press.x - 480) <= 2 && Math.abs(press.y - 468) <= 2,
+          JSON.stringify(press),
+        );
+      }
+      await phone.page.waitForTimeout(echoWait);
+      const shot = await phone.screenshot(`${screen.reference}.png`);
+      const {width, height} = screen.viewport;
+      const edges = [
+        [0, 0],
+        [Math.floor(width / 2), 0],
+        [width - 1, 0],
+        [0, Math.floor(height / 2)],
+        [width - 1, Math.floor(height / 2)],
+        [0, height - 1],
+        [Math.floor(width / 2), height - 1],
+        [width - 1, height - 1],
+      ].filter(([x, y]) => !insideLayout(fit, x, y));
+      const reference = readFileSync(path.join(references, screen.reference + '.png'));
+      const seen = await comparePictures(phone.page, shot, reference, fit, edges);
+      assert.deepEqual(seen.size, seen.referenceSize);
+      for (const [k, [r, g, b]] of seen.samples.entries()) {
+        assert.ok(
+          b >= leastBackdropBlue,
+          `the page at ${edges[k]} is (${r}, ${g}, ${b}): not the backdrop`,
+        );
+      }
+      assert.ok(seen.around > 0, 'no surround: the layout fills the page');
+      assert.ok(
+        seen.aroundDifferent <= mostDifferentAround * seen.around,
+        `${seen.aroundDifferent} of the ${seen.around} pixels around the layout differ from ` +
+          `${screen.reference}.png`,
+      );
+      assert.ok(
+        seen.wholeDifferent <= mostDifferentWhole * seen.whole,
+        `${seen.wholeDifferent} of the ${seen.whole} pixels differ from ${screen.reference}.png`,
+      );
+    });
+  });
+}
+
+test('the layout follows the page to another shape, at the screen pixel density', async () => {
+  const phone = await browser.open(landscape);
+  await phone.waitFor('first frame');
+  for (const viewport of [tablet, {width: 1111, height: 517}, landscape]) {
+    await phone.page.setViewportSize(viewport);
+    await phone.page.waitForTimeout(echoWait);
+    const pixels = await phone.page.evaluate(() => [
+      document.getElementById('canvas').width,
+      document.getElementById('canvas').height,
+    ]);
+    assert.deepEqual(pixels, [viewport.width * 2, viewport.height * 2]);
+    // Play, through the new fit.
+    const from = phone.lines.length;
+    await phone.tap(480, 468);
+    await phone.waitFor(/^\d+ release$/, {from});
+    const [press] = phone.events(from);
+    assert.ok(Math.abs(press.x - 480) <= 2 && Math.abs(press.y - 468) <= 2, JSON.stringify(press));
+    await phone.waitFor('screen ClassicRoom', {from});
+    const back = phone.lines.length;
+    await phone.page.keyboard.press('Escape');
+    await phone.waitFor('screen GameStart', {from: back});
+  }
+  await phone.close();
+});

@@ -1,0 +1,71 @@
+// Moves of a whole game by touch, shared by the browser tests, and the save as the browser's
+// storage holds it.
+
+// Centres of the buttons in the layout.
+export const play = [480, 468];
+export const betMax = [679, 602];
+export const start = [803, 602];
+export const exitApp = [872, 576];
+export const music = [88, 576];
+// A swipe through spots 1 to 10, the top row, passing over each spot's centre.
+const topRow = Array.from({length: 10}, (_, c) => [314 + 65 * c, 153]);
+export const swipeTopRow = [topRow[0], ...topRow.slice(1).flatMap(([x, y]) => [[x - 32, y], [x, y]])];
+// Seeds found with `keno --headless --seed N --replay J --dump-state`, J playing the moves of
+// playTopRow: the game of the first wins 5 dollars without the bonus, that of the second starts
+// the bonus and ends on 5010. The browser must play the same games.
+export const plainSeed = 10;
+export const bonusSeed = 34;
+
+export async function openGameScreen(phone) {
+  const from = phone.lines.length;
+  await phone.tap(...play);
+  await phone.waitFor('screen ClassicRoom', {from});
+}
+
+// From the lobby: the game screen, a bet of 10 and ten spots marked by one swipe, then START.
+// Returns the index of the "playing" line.
+export async function playTopRow(phone) {
+  await openGameScreen(phone);
+  let from = phone.lines.length;
+  await phone.tap(...betMax);
+  await phone.waitFor(/^\d+ release$/, {from});
+  from = phone.lines.length;
+  await phone.swipe(swipeTopRow);
+  await phone.waitFor(/^\d+ release$/, {from});
+  await phone.tap(...start);
+  return phone.waitFor('playing', {from});
+}
+
+// The browser's storage has every save once the copy that follows the last one is done.
+export async function waitForStored(phone) {
+  const lastSave = phone.lines.findLastIndex((line) => line.startsWith('saved '));
+  return phone.waitFor(/^stored/, {from: lastSave});
+}
+
+// The save file's keys and values as the browser's storage holds them now (read by `page`,
+// any page of the profile), or null when nothing is stored.
+export async function storedSave(page) {
+  const text = await page.evaluate(
+    () =>
+      new Promise((resolve, reject) => {
+        const open = indexedDB.open('/data');
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const db = open.result;
+          if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+          const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/savedata.ini');
+          get.onerror = () => reject(get.error);
+          get.onsuccess = () =>
+            resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+        };
+      }),
+  );
+  if (text === null) return null;
+  return Object.fromEntries(
+    text
+      .split('\n')
+      .map((line) => line.match(/^\s*([A-Za-z0-9_]+)\s*=\s*(.*?)\s*$/))
+      .filter(Boolean)
+      .map((m) => [m[1], m[2]]),
+  );
+}
