@@ -3,6 +3,7 @@
 // What happens is printed on the console, where the browser tests read it.
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/lib/game_app.h"
 #include "app/lib/journal.h"
 #include "app/window/window_loop.h"
+#include "art/cabinet_colours.h"
 #include "art/game_look.h"
 #include "art/game_sounds.h"
 #include "core/layout.h"
@@ -137,6 +139,16 @@ struct Page {
     std::unique_ptr<Game> game;
 };
 
+// Until the game's first frame the canvas shows the backdrop's night blue, as the page around it
+// does: a new WebGL canvas is black, and so is one SDL has just resized.
+void showNight(SDL_Renderer* renderer) {
+    const auto channel = [](float c) { return static_cast<Uint8>(std::lround(c * 255)); };
+    constexpr art::Rgba night = art::cabinet::kNight;
+    SDL_SetRenderDrawColor(renderer, channel(night.r), channel(night.g), channel(night.b), 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+}
+
 void frame(void* context) {
     Page& page = *static_cast<Page*>(context);
     if (web::stopped()) {
@@ -150,6 +162,7 @@ void frame(void* context) {
         if (!web::savedFolderLoaded()) {
             SDL_PumpEvents();  // nothing to play yet: presses before the start are dropped
             SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            showNight(page.window->renderer());
             return;
         }
         page.game = std::make_unique<Game>(*page.window, *page.sound);
@@ -181,6 +194,7 @@ int main() {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(page.window->renderer(), &info);
     std::printf("renderer %s\n", info.name);
+    showNight(page.window->renderer());
     // Browsers start sound only after a touch or a key; SDL resumes it then.
     page.sound.emplace();
     std::puts(page.session.has(SDL_INIT_AUDIO) ? "audio ok" : "audio off");

@@ -10,6 +10,28 @@ import {landscape, layout, portrait, startBrowser} from './phone.mjs';
 const pressTolerance = 2;
 // How long a second, wrongly doubled press is given to show up.
 const echoWait = 300;
+// The backdrop's night blue (art/cabinet_colours.h, kNight).
+const night = [7, 11, 36];
+
+// The colours of a screenshot of the page at `fractions` of its width and height.
+async function screenColours(page, fractions) {
+  const shot = (await page.screenshot()).toString('base64');
+  return page.evaluate(
+    async ([shot, fractions]) => {
+      const picture = await fetch('data:image/png;base64,' + shot);
+      const bitmap = await createImageBitmap(await picture.blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return fractions.map(([fx, fy]) => {
+        const x = Math.min(bitmap.width - 1, Math.floor(fx * bitmap.width));
+        const y = Math.min(bitmap.height - 1, Math.floor(fy * bitmap.height));
+        return Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+      });
+    },
+    [shot, fractions],
+  );
+}
 
 let browser;
 before(async () => (browser = await startBrowser()));
@@ -139,6 +161,32 @@ describe('page around the game', () => {
       visibility: 'visible',
     });
     await phone.screenshot('turned.png');
+    await phone.close();
+  });
+
+  test('before the first frame the page is the night blue of the backdrop, turned or not', async () => {
+    // The save's lock never comes: the game waits before its first frame, its canvas made.
+    const phone = await browser.open(landscape, {
+      init: () => {
+        navigator.locks.request = () => new Promise(() => {});
+      },
+    });
+    await phone.waitFor('audio ok');
+    await phone.page.waitForTimeout(300);
+    assert.ok(!phone.lines.includes('first frame'), phone.tail());
+    const grid = [0.02, 0.5, 0.98].flatMap((fy) => [0.02, 0.25, 0.5, 0.75, 0.98].map((fx) => [fx, fy]));
+    const everywhere = grid.map(() => night);
+    assert.deepEqual(await screenColours(phone.page, grid), everywhere);
+    await phone.screenshot('before-first-frame.png');
+    // Upright the turn screen shows; sideways again, a canvas SDL has just resized.
+    await phone.page.setViewportSize(portrait);
+    await phone.page.waitForTimeout(300);
+    const around = [0.02, 0.98].flatMap((fy) => [0.02, 0.5, 0.98].map((fx) => [fx, fy]));
+    assert.deepEqual(await screenColours(phone.page, around), around.map(() => night));
+    await phone.screenshot('portrait-before-first-frame.png');
+    await phone.page.setViewportSize(landscape);
+    await phone.page.waitForTimeout(500);
+    assert.deepEqual(await screenColours(phone.page, grid), everywhere);
     await phone.close();
   });
 
