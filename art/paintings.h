@@ -33,7 +33,11 @@ bool paintPicture(Painter& p, int picture, int frame);
 // spot_art.cpp
 void paintSpotLook(Painter& p, int state);
 void paintSpotNumber(Painter& p, int number);
+// The crown over the cell that fills the painter below its top kCrownRise, as the board shows
+// it (its picture reaches out of the cell upwards only); or over `cell` inside a larger painter,
+// with room for its halo all round.
 void paintCrown(Painter& p);
+void paintCrown(Painter& p, const Box& cell);
 
 // button_art.cpp
 void paintPlayButton(Painter& p, core::Picture picture, int frame);

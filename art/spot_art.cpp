@@ -100,16 +100,19 @@ void paintSpotNumber(Painter& p, int number) {
                   cabinet::kWhite);
 }
 
+void paintCrown(Painter& p) {
+    paintCrown(p, Box{0, kCrownRise, p.width(), p.height() - kCrownRise});
+}
+
 // A gold frame round the cell and a crown on its top edge: low and wide, most of it over the
 // cell's top rim, where a spot's number and ball leave room.
-void paintCrown(Painter& p) {
-    const Box cell{0, kCrownRise, p.width(), p.height() - kCrownRise};
+void paintCrown(Painter& p, const Box& cell) {
     halo(p, cell, kCellRadius, kCrownRise, withAlpha(cabinet::kGoldLight, 0.55f));
     goldRim(p, cell, kCellRadius, 3.5);
 
     const double cx = cell.centreX();
-    const double top = 0.5;
-    const double base = kCrownRise + 7;  // bottom of the crown's band, inside the cell
+    const double top = cell.y - kCrownRise + 0.5;
+    const double base = cell.y + 7;  // bottom of the crown's band, inside the cell
     const std::vector<Point> crown{{cx - 13, base}, {cx - 15, top + 3}, {cx - 7, top + 7},
                                    {cx, top},       {cx + 7, top + 7},  {cx + 15, top + 3},
                                    {cx + 13, base}};

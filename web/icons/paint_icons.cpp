@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -26,19 +28,59 @@ SurfacePtr surfaceOf(const art::Painter& p) {
     return {p.toSurface(), &SDL_FreeSurface};
 }
 
-// Draws `picture` over `target` with its top left corner at (x, y) pixels.
+// Lays `picture` over `target` with its top left corner at (x, y) pixels. Both hold straight
+// alpha; the sum is worked out exactly, so an opaque target stays opaque (SDL's blend rounds
+// the alpha down and leaves the picture's box a little see-through).
 void place(SDL_Surface* target, const art::Painter& picture, int x, int y) {
-    const SurfacePtr s = surfaceOf(picture);
-    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
-    SDL_Rect at{x, y, s->w, s->h};
-    SDL_BlitSurface(s.get(), nullptr, target, &at);
+    SDL_LockSurface(target);
+    auto* pixels = static_cast<Uint8*>(target->pixels);
+    for (int j = 0; j < picture.pixelHeight(); ++j) {
+        if (y + j < 0 || y + j >= target->h) continue;
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + (y + j) * target->pitch);
+        for (int i = 0; i < picture.pixelWidth(); ++i) {
+            if (x + i < 0 || x + i >= target->w) continue;
+            const std::uint32_t over = picture.pixel(i, j);
+            std::uint32_t& under = row[x + i];
+            const double a = (over >> 24) / 255.0;
+            const double b = (under >> 24) / 255.0 * (1 - a);
+            const double out = a + b;
+            if (out <= 0) continue;
+            std::uint32_t mixed = static_cast<std::uint32_t>(std::lround(out * 255)) << 24;
+            for (int shift : {16, 8, 0}) {
+                const double channel =
+                    (((over >> shift) & 0xFF) * a + ((under >> shift) & 0xFF) * b) / out;
+                mixed |= static_cast<std::uint32_t>(std::lround(channel)) << shift;
+            }
+            under = mixed;
+        }
+    }
+    SDL_UnlockSurface(target);
+}
+
+// Clears what lies wholly outside the rounded tile of `radius` on `units` square: the rays of
+// the glass reach past the tile into its corners, which must stay transparent.
+void clearOutsideTile(SDL_Surface* icon, double units, double radius) {
+    const double scale = icon->w / units;
+    SDL_LockSurface(icon);
+    for (int j = 0; j < icon->h; ++j) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(icon->pixels) + j * icon->pitch);
+        for (int i = 0; i < icon->w; ++i) {
+            const double d =
+                art::roundedBox((i + 0.5) / scale, (j + 0.5) / scale, 0, 0, units, units, radius);
+            if (d * scale >= 0.5) row[i] = 0;  // as the painter's edges: no cover at all
+        }
+    }
+    SDL_UnlockSurface(icon);
 }
 
 // The icon, `size` pixels square: the plate fills it whole when `fullBleed`, else it is a
-// rounded tile; the crowned spot spans `spotShare` of the width.
+// rounded tile; the crowned spot spans about `spotShare` of the width, at a scale that puts
+// the crown's cell on whole pixels, so the spot and its frame meet exactly.
 SurfacePtr paintIcon(art::FontShelf& fonts, int size, bool fullBleed, double spotShare) {
     namespace cabinet = art::cabinet;
     constexpr double kUnits = 100;
+    constexpr double kTileRadius = 20;
     art::Painter plate(kUnits, kUnits, size / kUnits, fonts);
     const art::Box whole{0, 0, kUnits, kUnits};
     const auto glass = art::radial(50, 38, 80, art::hex(0x243a9c), cabinet::kNight);
@@ -46,28 +88,31 @@ SurfacePtr paintIcon(art::FontShelf& fonts, int size, bool fullBleed, double spo
         plate.fill(
             0, 0, kUnits, kUnits, [](double, double) { return -1.0; }, glass);
     } else {
-        art::roundedFill(plate, whole, 20, glass);
-        art::goldRim(plate, whole, 20, 2.5);
+        art::roundedFill(plate, whole, kTileRadius, glass);
+        art::goldRim(plate, whole, kTileRadius, 2.5);
     }
     art::sunburst(plate, 50, 50, 20, art::withAlpha(art::hex(0x6f8cff), 0.08f));
     SurfacePtr icon = surfaceOf(plate);
+    if (!fullBleed) clearOutsideTile(icon.get(), kUnits, kTileRadius);
 
-    // The spot and its crown in the layout's units, scaled to the share of the icon.
+    // The spot in the layout's units; the crown's picture has room for its halo on every side.
     const double width = core::layout::kSpotWidth;
-    const double height = core::layout::kSpotHeight + art::kCrownRise;
-    const double scale = size * spotShare / width;
+    const double height = core::layout::kSpotHeight;
+    const double rise = art::kCrownRise;
+    const double risePixels = std::round(rise * size * spotShare / width);
+    const double scale = risePixels / rise;
+    const int margin = static_cast<int>(risePixels);
     const int left = static_cast<int>((size - width * scale) / 2);
-    const int top = static_cast<int>((size - height * scale) / 2);
-    const int spotTop = top + static_cast<int>(art::kCrownRise * scale);
-    art::Painter look(width, core::layout::kSpotHeight, scale, fonts);
+    const int spotTop = static_cast<int>((size - (height + rise) * scale) / 2) + margin;
+    art::Painter look(width, height, scale, fonts);
     art::paintSpotLook(look, core::SpotHit);
     place(icon.get(), look, left, spotTop);
-    art::Painter number(width, core::layout::kSpotHeight, scale, fonts);
+    art::Painter number(width, height, scale, fonts);
     art::paintSpotNumber(number, 8);
     place(icon.get(), number, left, spotTop);
-    art::Painter crown(width, height, scale, fonts);
-    art::paintCrown(crown);
-    place(icon.get(), crown, left, top);
+    art::Painter crown(width + 2 * rise, height + 2 * rise, scale, fonts);
+    art::paintCrown(crown, art::Box{rise, rise, width, height});
+    place(icon.get(), crown, left - margin, spotTop - margin);
     return icon;
 }
 

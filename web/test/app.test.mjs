@@ -62,19 +62,49 @@ describe('installing', () => {
     const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
 
-    // Every icon loads as a picture of the size it claims.
+    // Every icon loads as a picture of the size it claims. A maskable one fills its square;
+    // the others are a rounded tile, opaque inside (the middle 80% of the square at least) on
+    // a transparent square.
     const icons = await phone.page.evaluate(
       (list) =>
         Promise.all(
-          list.map(async ({src, sizes}) => {
+          list.map(async ({src, sizes, purpose}) => {
             const response = await fetch(src);
             const bitmap = await createImageBitmap(await response.blob());
-            return {src, sizes, status: response.status, got: `${bitmap.width}x${bitmap.height}`};
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = canvas.getContext('2d');
+            context.drawImage(bitmap, 0, 0);
+            const {data, width, height} = context.getImageData(0, 0, bitmap.width, bitmap.height);
+            const inner = (x, y) =>
+              x >= width * 0.1 && x < width * 0.9 && y >= height * 0.1 && y < height * 0.9;
+            let seeThrough = 0;
+            for (let y = 0; y < height; ++y) {
+              for (let x = 0; x < width; ++x) {
+                const wanted = purpose === 'maskable' || inner(x, y);
+                seeThrough += wanted && data[(y * width + x) * 4 + 3] < 255;
+              }
+            }
+            return {
+              src,
+              sizes,
+              purpose,
+              status: response.status,
+              got: `${width}x${height}`,
+              seeThrough,
+              corner: data[3],
+            };
           }),
         ),
       manifest.icons,
     );
-    for (const icon of icons) assert.deepEqual([icon.status, icon.got], [200, icon.sizes], icon.src);
+    for (const icon of icons) {
+      assert.deepEqual(
+        [icon.status, icon.got, icon.seeThrough],
+        [200, icon.sizes, 0],
+        icon.src,
+      );
+      assert.equal(icon.corner, icon.purpose === 'maskable' ? 255 : 0, icon.src);
+    }
     assert.deepEqual(
       manifest.icons.map((i) => i.purpose).sort(),
       ['any', 'any', 'maskable'],
