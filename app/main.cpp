@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--dump-state", options.dumpState,
                  "Print the game state and the screen's objects as JSON at the end");
     cli.add_flag("--trace-saves", options.traceSaves,
-                 "Print a line on standard error after each completed save");
+                 "Print lines on standard error as each save and each write of the "
+                 "recall begins and completes");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
     CLI11_PARSE(cli, argc, argv);
     return options.headless ? app::runHeadless(options) : app::runWindow(options);

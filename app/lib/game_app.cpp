@@ -22,6 +22,8 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
     files_.setDurable(options_.durableSaves);
     if (options_.fileWritten) files_.onReplaced(options_.fileWritten);
     world_.historyFiles = &files_;
+    if (options_.traceRecall)
+        world_.historyFiles = &tracedFiles_.emplace(files_, options_.traceRecall);
     if (options_.traceSave) {
         // What the file holds, key by key as the store laid it out ("-" for a key it lacks):
         // "saving" before the file is replaced, "saved" once the replacement is complete, so

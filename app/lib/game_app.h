@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/lib/traced_text_files.h"
 #include "core/world.h"
 #include "platform/folder_text_files.h"
 #include "platform/ini_file_store.h"
@@ -21,6 +22,9 @@ struct GameAppOptions {
     // Called with one line as each save begins and one after it reached the disk, each
     // with what the file then holds (for --trace-saves).
     std::function<void(const std::string&)> traceSave;
+    // Called with one line as each replacement of the recall's file begins and one after it
+    // is complete (see TracedTextFiles; for --trace-saves).
+    std::function<void(const std::string&)> traceRecall;
     // Called after each file of the game's own beside the save file (the recall) was
     // replaced, with its name (the browser copies the folder to its storage then).
     std::function<void(const std::string&)> fileWritten;
@@ -50,6 +54,7 @@ private:
     GameAppOptions options_;
     platform::IniFileStore store_;
     platform::FolderTextFiles files_;  // the game recall's file beside the save file
+    std::optional<TracedTextFiles> tracedFiles_;
     platform::XoshiroRandom random_;
     platform::SimulatedAds ads_;
     core::World world_;

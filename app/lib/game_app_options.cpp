@@ -10,8 +10,11 @@ GameAppOptions gameAppOptions(const Options& options, const Journal& journal) {
     GameAppOptions appOptions;
     appOptions.dataFolder = resolveDataFolder(options.dataDir);
     appOptions.seed = options.seed ? options.seed : journal.seed;
-    if (options.traceSaves)
-        appOptions.traceSave = [](const std::string& line) { std::cerr << line << '\n'; };
+    if (options.traceSaves) {
+        auto trace = [](const std::string& line) { std::cerr << line << '\n'; };
+        appOptions.traceSave = trace;
+        appOptions.traceRecall = trace;
+    }
     return appOptions;
 }
 

@@ -1,11 +1,14 @@
 // Kills the headless game with SIGKILL at random moments while it plays, restarting it on the
 // same data folder each time, and checks after every kill that savedata.ini parses and holds
-// exactly what the last completed write moment put there.
+// exactly what the last completed write moment put there, and that history.ini (the recall)
+// reads as a history and is the last one completely written.
 //
-// The game runs with --trace-saves: "saving K=V ..." before it replaces the file and "saved
-// K=V ..." once the replacement is complete, both with every key as the file holds it. A kill
-// after "saved" must leave that state; a kill between the two may leave either the state before
-// or the new one, never anything else.
+// The game runs with --trace-saves: "saving K=V ..." before it replaces the save file and
+// "saved K=V ..." once the replacement is complete, both with every key as the file holds it;
+// "recalling history.ini DIGEST" and "recalled history.ini DIGEST" likewise around each
+// replacement of the recall, with a digest of its new text. A kill after the second line must
+// leave that state; a kill between the two may leave either the state before or the new one,
+// never anything else.
 //
 //   keno_kill_test --keno PATH [--runs N] [--lanes L] [--seed S]
 //
@@ -32,6 +35,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/lib/traced_text_files.h"
+#include "core/history.h"
+#include "core/history_recorder.h"
 #include "core/save_file.h"
 #include "platform/ini_file_store.h"
 #include "play_journal.h"
@@ -53,12 +59,16 @@ struct Settings {
 
 struct Tally {
     std::atomic<int> runs{0};
-    std::atomic<int> killed{0};      // the game was still running when the signal came
-    std::atomic<int> midSave{0};     // ... between a "saving" and its "saved"
-    std::atomic<int> saves{0};       // completed write moments seen
-    std::atomic<int> lost{0};        // the file holds something other than it must
-    std::atomic<int> corrupt{0};     // the file does not parse, or a value is not a number
-    std::atomic<int> complaints{0};  // the restarted game reported a problem
+    std::atomic<int> killed{0};         // the game was still running when the signal came
+    std::atomic<int> midSave{0};        // ... between a "saving" and its "saved"
+    std::atomic<int> saves{0};          // completed write moments seen
+    std::atomic<int> lost{0};           // the file holds something other than it must
+    std::atomic<int> corrupt{0};        // the file does not parse, or a value is not a number
+    std::atomic<int> complaints{0};     // the restarted game reported a problem
+    std::atomic<int> recalls{0};        // completed writes of the recall seen
+    std::atomic<int> midRecall{0};      // kills between a "recalling" and its "recalled"
+    std::atomic<int> recallLost{0};     // history.ini is neither the old nor the new text
+    std::atomic<int> recallCorrupt{0};  // history.ini does not read as a history
 };
 
 std::mutex printing;
@@ -96,13 +106,32 @@ FileState readFileState(const fs::path& folder) {
     return state;
 }
 
+// What history.ini holds: its digest ("none" when there is no file) and whether it reads.
+struct RecallState {
+    std::string digest = "none";
+    std::string problem;  // empty when it reads as a history (or is missing)
+};
+RecallState readRecallState(const fs::path& folder) {
+    RecallState state;
+    const fs::path path = folder / core::kHistoryFile;
+    if (!fs::exists(path)) return state;
+    const std::string text = readAll(path);
+    state.digest = app::textDigest(text);
+    core::GameHistory history;
+    if (!core::parseHistory(text, history, state.problem) && state.problem.empty())
+        state.problem = "not a history";
+    return state;
+}
+
 struct TraceLine {
-    bool saving;  // "saving" or "saved"
-    std::string keys;
+    bool begun;  // "saving" or "recalling"; else "saved" or "recalled"
+    std::string state;
 };
 struct Trace {
-    std::vector<TraceLine> lines;  // complete lines only
-    bool savedBegun = false;       // an unfinished last line that starts "saved"
+    std::vector<TraceLine> saves;    // complete lines only
+    std::vector<TraceLine> recalls;  // complete lines only, the digest of each
+    bool savedBegun = false;         // an unfinished last line that starts "saved"
+    bool recalledBegun = false;      // ... "recalled"
     std::vector<std::string> complaints;
 };
 Trace readTrace(const fs::path& path) {
@@ -116,13 +145,22 @@ Trace readTrace(const fs::path& path) {
             // A kill can cut the trace mid-line; a "saved" that had begun means the
             // replacement had completed.
             trace.savedBegun = line.rfind("saved", 0) == 0;
+            trace.recalledBegun = line.rfind("recalled", 0) == 0;
             break;
         }
         at = end + 1;
+        const auto recall = [&](const char* event) {
+            const std::string head = std::string(event) + " " + core::kHistoryFile + " ";
+            return line.rfind(head, 0) == 0 ? line.substr(head.size()) : std::string();
+        };
         if (line.rfind("saving ", 0) == 0)
-            trace.lines.push_back({true, line.substr(6)});
+            trace.saves.push_back({true, line.substr(6)});
         else if (line.rfind("saved ", 0) == 0)
-            trace.lines.push_back({false, line.substr(5)});
+            trace.saves.push_back({false, line.substr(5)});
+        else if (const std::string digest = recall("recalling"); !digest.empty())
+            trace.recalls.push_back({true, digest});
+        else if (const std::string digest = recall("recalled"); !digest.empty())
+            trace.recalls.push_back({false, digest});
         else if (!line.empty())
             trace.complaints.push_back(line);
     }
@@ -172,15 +210,45 @@ double timeOneRun(const Settings& settings, const fs::path& work) {
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     const Trace trace = readTrace(work / "timing.trace");
     int saves = 0;
-    for (const auto& line : trace.lines) saves += !line.saving;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || saves < 100) {
+    for (const auto& line : trace.saves) saves += !line.begun;
+    int recalls = 0;
+    for (const auto& line : trace.recalls) recalls += !line.begun;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || saves < 100 || recalls < 100) {
         say("the uninterrupted run failed (status " + std::to_string(status) + ", " +
-            std::to_string(saves) + " saves)");
+            std::to_string(saves) + " saves, " + std::to_string(recalls) + " recalls)");
         std::exit(1);
     }
-    say("an uninterrupted run: " + std::to_string(saves) + " saves in " + std::to_string(seconds) +
-        " s");
+    say("an uninterrupted run: " + std::to_string(saves) + " saves and " + std::to_string(recalls) +
+        " recalls in " + std::to_string(seconds) + " s");
     return seconds;
+}
+
+// What a file may hold after a kill, from its trace lines (a begun line carries the state
+// being written, a completed one the state written): the last state completed, or, when the
+// kill fell inside a replacement, that state or the one it was replacing.
+struct Expected {
+    std::string must;
+    std::string may;
+    bool inside = false;  // killed between a begun line and its completion
+};
+Expected expected(const std::vector<TraceLine>& lines, const std::string& before,
+                  bool completionBegun, std::atomic<int>& completed) {
+    Expected e{before, before};
+    bool open = false;
+    for (const auto& line : lines) {
+        if (line.begun) {
+            e.may = line.state;
+            open = true;
+        } else {
+            e.must = e.may = line.state;
+            open = false;
+            ++completed;
+        }
+    }
+    // A completion line that had begun means the replacement had completed.
+    if (open && completionBegun) e.must = e.may;
+    e.inside = open && !completionBegun;
+    return e;
 }
 
 void runLane(const Settings& settings, const fs::path& work, int lane, int runs, double window,
@@ -189,6 +257,7 @@ void runLane(const Settings& settings, const fs::path& work, int lane, int runs,
     fs::create_directories(folder);
     std::mt19937_64 rng(settings.seed * 1000003 + static_cast<std::uint64_t>(lane));
     std::string before = readFileState(folder).keys;  // no file yet: every key "-"
+    std::string recallBefore = readRecallState(folder).digest;
     for (int run = 0; run < runs; ++run) {
         const std::uint64_t seed = rng();
         const fs::path journal = folder / "journal.txt";
@@ -206,37 +275,33 @@ void runLane(const Settings& settings, const fs::path& work, int lane, int runs,
 
         const Trace trace = readTrace(tracePath);
         const FileState file = readFileState(folder);
-        // What the file may hold: the last state whose "saved" came, or, when the kill fell
-        // inside a replacement, that state or the one it was replacing.
-        std::string must = before;
-        std::string may = before;
-        bool inside = false;
-        for (const auto& line : trace.lines) {
-            if (line.saving) {
-                may = line.keys;
-                inside = true;
-            } else {
-                must = may = line.keys;
-                inside = false;
-                ++tally.saves;
-            }
-        }
-        if (inside && trace.savedBegun) must = may;
-        const bool midSave = killed && inside && !trace.savedBegun;
+        const RecallState recall = readRecallState(folder);
+        const Expected save = expected(trace.saves, before, trace.savedBegun, tally.saves);
+        const Expected recalled =
+            expected(trace.recalls, recallBefore, trace.recalledBegun, tally.recalls);
 
         ++tally.runs;
         tally.killed += killed;
-        tally.midSave += midSave;
+        tally.midSave += killed && save.inside;
+        tally.midRecall += killed && recalled.inside;
         const std::string where = "lane " + std::to_string(lane) + " run " + std::to_string(run) +
                                   " (seed " + std::to_string(seed) + ", killed after " +
                                   std::to_string(delay.count()) + " us)";
         if (!file.parsed) {
             ++tally.corrupt;
             say(where + ": the file does not parse: " + file.problems.front());
-        } else if (file.keys != must && file.keys != may) {
+        } else if (file.keys != save.must && file.keys != save.may) {
             ++tally.lost;
             say(where + ": the file holds\n " + file.keys + "\nbut the last completed save was\n " +
-                must);
+                save.must);
+        }
+        if (!recall.problem.empty()) {
+            ++tally.recallCorrupt;
+            say(where + ": history.ini does not read: " + recall.problem);
+        } else if (recall.digest != recalled.must && recall.digest != recalled.may) {
+            ++tally.recallLost;
+            say(where + ": history.ini is " + recall.digest + " but the last one written was " +
+                recalled.must);
         }
         if (!trace.complaints.empty()) {
             ++tally.complaints;
@@ -249,6 +314,7 @@ void runLane(const Settings& settings, const fs::path& work, int lane, int runs,
                 fs::remove(entry.path());
             }
         before = file.keys;
+        recallBefore = recall.digest;
     }
 }
 
@@ -303,8 +369,11 @@ int main(int argc, char** argv) {
     std::cout << "kill test: " << tally.runs << " runs, " << tally.killed
               << " killed while playing (" << tally.midSave << " inside a save), " << tally.saves
               << " completed saves seen; lost " << tally.lost << ", corrupt " << tally.corrupt
-              << ", complaints " << tally.complaints << '\n';
-    const bool clean = tally.lost == 0 && tally.corrupt == 0 && tally.complaints == 0;
+              << ", complaints " << tally.complaints << "; recall: " << tally.recalls
+              << " completed writes seen, " << tally.midRecall << " kills inside one, lost "
+              << tally.recallLost << ", corrupt " << tally.recallCorrupt << '\n';
+    const bool clean = tally.lost == 0 && tally.corrupt == 0 && tally.complaints == 0 &&
+                       tally.recallLost == 0 && tally.recallCorrupt == 0;
     if (clean) fs::remove_all(work);
     return clean ? 0 : 1;
 }
