@@ -59,7 +59,10 @@ bool SimulatedAds::interstitialShowing() const {
 }
 
 bool SimulatedAds::swallowPress() {
-    if (!interstitialShowing()) return false;
+    // A press is taken at the start of a frame, before that frame is drawn: it answers the
+    // picture on screen, drawn the frame before. So the frame the interstitial times out in
+    // still takes the press made while its last picture showed.
+    if (!showing_ || clock_() > shownAt_ + kShowFrames) return false;
     showing_ = false;
     return true;
 }

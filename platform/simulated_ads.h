@@ -39,7 +39,8 @@ public:
     const std::string& bannerUnit() const { return bannerUnit_; }
     const std::string& interstitialUnit() const { return interstitialUnit_; }
     bool interstitialShowing() const;
-    // A press while the interstitial covers the screen closes it and goes no further.
+    // A press while the interstitial covers the screen (as the last frame drew it) closes it
+    // and goes no further.
     bool swallowPress();
 
     // The calls the game made, in order, e.g. "moveBanner 320 0", for tests: every call, up

@@ -5,6 +5,7 @@
 #include "ads/ad_overlay.h"
 #include "core/palette.h"
 #include "game_table.h"
+#include "platform/simulated_ads.h"
 
 namespace {
 
@@ -91,6 +92,32 @@ TEST(Interstitial, TwelfthLossWithAReadyAdOpensTheOverlayAndContinueShowsIt) {
     t.harness.press(core::layout::kStartRoll.centreX(), core::layout::kStartRoll.centreY());
     EXPECT_FALSE(t.ads.interstitialShowing());
     EXPECT_EQ(t.s().ispicking, 0);
+}
+
+// The window draws the interstitial after each frame while it shows, and a press is taken at
+// the start of the next frame: a press made while its last picture is on screen is the
+// interstitial's, one made after it closed by itself is the game's.
+TEST(Interstitial, APressOnItsLastPictureIsItsOneAfterItClosedIsTheGames) {
+    using Ads = platform::SimulatedAds;
+    for (const auto& [framesShown, reachesStart] :
+         {std::pair{Ads::kShowFrames - 1, false}, std::pair{Ads::kShowFrames, true}}) {
+        SCOPED_TRACE(framesShown);
+        GameTable t({1, 2, 3}, 1);
+        t.s().spincount = 9;
+        loseGames(t, 3);
+        ASSERT_TRUE(ads::overlayUp(t.world));
+        const auto& button = core::layout::kAdContinue;
+        t.harness.tap(button.centreX(), button.centreY());
+        ASSERT_TRUE(t.harness.runUntil([&] { return t.ads.interstitialShowing(); }, 200));
+        const std::uint64_t shownAt = t.harness.frame();
+        ASSERT_TRUE(t.harness.runUntil([&] { return t.harness.frame() == shownAt + framesShown; }));
+        EXPECT_EQ(t.s().ispicking, 0);  // the overlay closed and the game finished
+        EXPECT_EQ(t.ads.interstitialShowing(), !reachesStart);  // as the window drew it
+        t.script(t.draw({}, 80));
+        t.pressStart();
+        EXPECT_FALSE(t.ads.interstitialShowing());
+        EXPECT_EQ(t.s().ispicking, reachesStart ? 1 : 0);
+    }
 }
 
 TEST(Interstitial, NotReadyAtTheTwelfthSkipsUntilTheTwentyFourth) {
