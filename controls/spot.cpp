@@ -1,5 +1,8 @@
 #include "controls/spot.h"
 
+#include <cstring>
+#include <limits>
+
 #include "controls/quick_pick.h"
 
 namespace controls {
@@ -18,11 +21,19 @@ void Normal::onCreate() {
     setUp(core::spotPicture(k_), kSpotLooks, core::layout::spot(k_));
     // The 80 spots are created one after another and nothing steps between them, so the first
     // can show the state of all in its step, as each would in its own.
-    if (k_ != 1) leaveStepPhase();
+    if (k_ != 1) {
+        leaveStepPhase();
+        return;
+    }
+    shown_ = std::make_unique<std::array<double, core::kSpots + 1>>();
+    shown_->fill(std::numeric_limits<double>::quiet_NaN());  // unlike any state: all are shown
+
 }
 
 void Normal::onStep() {
     const GameState& s = world_.s;
+    if (std::memcmp(shown_->data(), s.n.data(), sizeof *shown_) == 0) return;
+    *shown_ = s.n;
     world_.scene.each<Normal>([&](Normal& spot) { spot.frame = s.n[spot.k_]; });
 }
 

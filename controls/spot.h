@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <memory>
+
 #include "controls/control.h"
 
 namespace controls {
@@ -16,6 +19,9 @@ public:
 
 private:
     int k_;
+    // Spot 1's copy of the states it last showed (bit for bit): a frame that changed none
+    // sets no spot's frame. Nothing else writes a spot's frame.
+    std::unique_ptr<std::array<double, core::kSpots + 1>> shown_;
 };
 
 // Ends a touch for the board: every swipe latch back to 0.

@@ -104,21 +104,59 @@ const SaveKey* findSaveKey(const char* key) {
     return nullptr;
 }
 
+namespace {
+
+// The moment table with its keys found by name once, not at every save: a null key stands for
+// the key of the game's number of marked spots.
+struct FoundMoment {
+    WriteMoment moment;
+    std::vector<const SaveKey*> keys;
+};
+const std::vector<FoundMoment>& foundMoments() {
+    static const std::vector<FoundMoment> found = [] {
+        std::vector<FoundMoment> rows;
+        for (const auto& row : momentTable()) {
+            FoundMoment& moment = rows.emplace_back(FoundMoment{row.moment, {}});
+            for (const char* name : row.keys)
+                moment.keys.push_back(name == kSpotCountKey ? nullptr : findSaveKey(name));
+        }
+        return rows;
+    }();
+    return found;
+}
+
+const SaveKey* spotCountSaveKey(double spots) {
+    // spotCountKey gives "ball10" to every count outside 3 to 9, as 10 does.
+    static const std::vector<const SaveKey*> keys = [] {
+        std::vector<const SaveKey*> found;
+        for (int k = 0; k <= core::kMostMarked; ++k) found.push_back(findSaveKey(spotCountKey(k)));
+        return found;
+    }();
+    const int s = static_cast<int>(spots);
+    return keys[static_cast<std::size_t>(s >= 3 && s <= 9 ? s : core::kMostMarked)];
+}
+
+template <class F>
+void eachMomentKey(WriteMoment moment, const GameState& s, F&& f) {
+    for (const auto& row : foundMoments()) {
+        if (row.moment != moment) continue;
+        for (const SaveKey* key : row.keys) f(key ? key : spotCountSaveKey(s.numberspicked));
+    }
+}
+
+}  // namespace
+
 std::vector<const SaveKey*> momentKeys(WriteMoment moment, const GameState& s) {
     std::vector<const SaveKey*> keys;
-    for (const auto& row : momentTable()) {
-        if (row.moment != moment) continue;
-        for (const char* name : row.keys)
-            keys.push_back(
-                findSaveKey(name == kSpotCountKey ? spotCountKey(s.numberspicked) : name));
-    }
+    eachMomentKey(moment, s, [&](const SaveKey* key) { keys.push_back(key); });
     return keys;
 }
 
 void save(World& world, WriteMoment moment) {
     world.store.open(kSaveFileName);
-    for (const SaveKey* key : momentKeys(moment, world.s))
+    eachMomentKey(moment, world.s, [&](const SaveKey* key) {
         world.store.write(key->section, key->key, world.s.*(key->field));
+    });
     world.store.close();
 }
 

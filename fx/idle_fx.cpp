@@ -4,6 +4,7 @@
 
 #include "core/layout.h"
 #include "core/pictures.h"
+#include "game/curtains.h"
 #include "game/start_roll.h"
 
 namespace fx {
@@ -72,14 +73,7 @@ void FxCurtainSparkle::onCreate() {
 }
 
 void FxCurtainSparkle::onDraw(platform::Canvas& canvas) {
-    // Closed: a left door standing still at the left edge of the screen.
-    closed_ = false;
-    world_.scene.eachLive([&](const platform::Object& o) {
-        const bool leftDoor = o.picture == pictureId(Picture::BonusActivatedLeft) ||
-                              o.picture == pictureId(Picture::BonusLoseLeft) ||
-                              o.picture == pictureId(Picture::BonusWinLeft);
-        if (leftDoor && o.x == 0 && o.hspeed == 0) closed_ = true;
-    });
+    closed_ = game::curtainClosed(world_);
     if (!closed_) return;
     // A fixed field of sparkles over both panels, each twinkling in its own turn.
     constexpr int kSparkles = 14;

@@ -68,6 +68,7 @@ public:
     using Door::Door;
     const char* name() const override { return look(curtain_).leftName; }
     bool wantsTouch() const override { return true; }
+    using TouchesOnly = RightDoor;  // the door it meets
 
     void onCreate() override {
         setUp(look(curtain_).left, kDoorSpeed);
@@ -127,6 +128,14 @@ void createCurtain(core::World& world, Curtain curtain) {
 
 bool curtainUp(const core::World& world) {
     return world.scene.exists<LeftDoor>();
+}
+
+bool curtainClosed(const core::World& world) {
+    bool closed = false;
+    world.scene.each<LeftDoor>([&](const LeftDoor& door) {
+        if (door.x == 0 && door.hspeed == 0) closed = true;
+    });
+    return closed;
 }
 
 void BonusText::onCreate() {

@@ -13,6 +13,8 @@ enum class Curtain { BonusStart, Lose, Win };
 // DoorCreak itself.
 void createCurtain(core::World& world, Curtain curtain);
 bool curtainUp(const core::World& world);
+// A curtain's doors have met and hold closed: a left door standing still at the left edge.
+bool curtainClosed(const core::World& world);
 
 // The animated free-play title, up for exactly the twelve free plays.
 class BonusText final : public platform::Object {

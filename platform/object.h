@@ -88,14 +88,22 @@ public:
     }
     int shownFrame() const;
 
-    double x = 0, y = 0, w = 0, h = 0;   // position and the box that pointer and touch test
-    Speed hspeed{*this}, vspeed{*this};  // motion in layout units per frame
-    int picture = -1;                    // -1: nothing drawn by default
-    double frame = 0;                    // picture frame; frameSpeed advances it each frame
-    Speed frameSpeed{*this};
+    // What the drawing loop reads of every object comes first, in one cache line: the loop
+    // visits about a hundred objects a frame.
+    double x = 0, y = 0, w = 0, h = 0;  // position and the box that pointer and touch test
+    double frame = 0;                   // picture frame; frameSpeed advances it each frame
+    int picture = -1;                   // -1: nothing drawn by default
     int frameCount = 1;
-    Depth depth{*this};  // drawing order: lower depth is drawn first, then older objects
     bool visible = true;
+
+private:
+    bool dead_ = false;
+    bool drawsItself_ = true;  // its type has an onDraw of its own
+
+public:
+    Speed hspeed{*this}, vspeed{*this};  // motion in layout units per frame
+    Speed frameSpeed{*this};
+    Depth depth{*this};  // drawing order: lower depth is drawn first, then older objects
 
     // The id of the type it was created as (platform/type_id.h).
     int createdAs() const { return type_; }
@@ -116,7 +124,7 @@ private:
     Scene* scene_ = nullptr;
     std::uint64_t seq_ = 0;
     int type_ = -1;
-    bool dead_ = false;
+    int touchesOnly_ = -1;  // the type its touch test looks at, or -1 for every object
     bool inMotionList_ = false;
 };
 

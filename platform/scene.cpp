@@ -85,6 +85,8 @@ void Scene::adopt(std::unique_ptr<Object> object, int type, Listing listing, dou
     o.scene_ = this;
     o.seq_ = nextSeq_++;
     o.type_ = type;
+    o.drawsItself_ = listing.draws;
+    o.touchesOnly_ = listing.touchesOnly;
     o.x = x;
     o.y = y;
     if (static_cast<std::size_t>(type) >= byType_.size()) byType_.resize(type + 1);
@@ -449,14 +451,27 @@ void Scene::move() {
 
 void Scene::touch() {
     const std::size_t n = objects_.size();
+    // Objects created by a touch are tested from the next frame on.
+    const std::uint64_t firstNew = nextSeq_;
     const std::size_t touchers = touchers_.size();
     for (std::size_t i = 0; i < touchers; ++i) {
         Object& a = *touchers_[i];
         if (a.dead_ || !a.wantsTouch()) continue;
-        for (std::size_t j = 0; j < n && !a.dead_; ++j) {
-            Object& b = *objects_[j];
+        const auto test = [&](Object& b) {
             if (&b != &a && !b.dead_ && a.overlaps(b))
                 dispatch(a, [&](Object& o) { o.onTouch(b); });
+        };
+        if (a.touchesOnly_ < 0) {
+            for (std::size_t j = 0; j < n && !a.dead_; ++j) test(*objects_[j]);
+            continue;
+        }
+        // Only objects of one type can do anything to it: those alone, in the same order.
+        // (Looked up again each time: a touch that creates the first object of a type moves
+        // the lists.)
+        for (std::size_t j = 0; !a.dead_; ++j) {
+            const auto& only = typed(a.touchesOnly_);
+            if (j >= only.size() || only[j]->seq_ >= firstNew) break;
+            test(*only[j]);
         }
     }
 }
@@ -469,8 +484,18 @@ void Scene::draw(Canvas& canvas) {
     // Objects created and depths changed while drawing take their places from the next frame.
     drawing_ = true;
     const std::size_t n = drawOrder_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        dispatch(*drawOrder_[i], [&](Object& t) { t.onDraw(canvas); });
+    for (std::size_t i = 0; i < n; ++i) {
+        Object& o = *drawOrder_[i];
+        if (o.dead_) continue;
+        // The default drawing, without the call: it can change no screen, so it needs none of
+        // what dispatch does round a handler.
+        if (!o.drawsItself_) {
+            if (o.visible && o.picture >= 0)
+                canvas.sprite(o.picture, o.shownFrame(), o.x, o.y, o.w, o.h);
+            continue;
+        }
+        dispatch(o, [&](Object& t) { t.onDraw(canvas); });
+    }
     drawing_ = false;
 }
 

@@ -24,13 +24,30 @@ struct Pointer {
 };
 
 // Whether objects of type T do anything in their step or touch test: only those are listed for
-// the step and the touch phases. An override the scene cannot see (not public) counts as one.
+// the step and the touch phases. Those that keep the default drawing are drawn by the scene
+// without calling their onDraw. An override the scene cannot see (not public) counts as one.
 template <class T>
 constexpr bool overridesStep() {
     if constexpr (requires { &T::onStep; })
         return !std::is_same_v<decltype(&T::onStep), void (Object::*)()>;
     else
         return true;
+}
+template <class T>
+constexpr bool overridesDraw() {
+    if constexpr (requires { &T::onDraw; })
+        return !std::is_same_v<decltype(&T::onDraw), void (Object::*)(Canvas&)>;
+    else
+        return true;
+}
+// The type of the only objects whose touch does anything to an object of type T (T::TouchesOnly),
+// or -1 for any: the touch test of a T looks at those alone.
+template <class T>
+int touchesOnly() {
+    if constexpr (requires { typename T::TouchesOnly; })
+        return typeId<typename T::TouchesOnly>();
+    else
+        return -1;
 }
 template <class T>
 constexpr bool overridesWantsTouch() {
@@ -51,7 +68,7 @@ public:
     T& create(double x, double y, Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& object = *owned;
-        adopt(std::move(owned), typeId<T>(), Listing{overridesStep<T>(), overridesWantsTouch<T>()},
+        adopt(std::move(owned), typeId<T>(), Listing{overridesStep<T>(), overridesWantsTouch<T>(), overridesDraw<T>(), touchesOnly<T>()},
               x, y);
         object.onCreate();
         return object;
@@ -145,6 +162,8 @@ private:
     struct Listing {
         bool steps;
         bool touches;
+        bool draws;
+        int touchesOnly;
     };
     struct Timer {
         Object* object;

@@ -82,7 +82,7 @@ void ControllerGame::onTimer(int step) {
 }
 
 void ControllerGame::onDraw(platform::Canvas& canvas) {
-    drawGameScreenText(world_, canvas);
+    drawGameScreenText(world_, canvas, texts_);
 }
 
 void HomeButton::onCreate() {

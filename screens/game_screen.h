@@ -2,6 +2,7 @@
 #include "controls/control.h"
 #include "core/world.h"
 #include "platform/object.h"
+#include "screens/hud.h"
 
 // The game screen, ClassicRoom: its controller and the ways back to the lobby.
 
@@ -24,6 +25,7 @@ public:
 
 private:
     core::World& world_;
+    GameScreenTexts texts_;
 };
 
 class HomeButton final : public controls::Control {

@@ -64,8 +64,8 @@ void drawHudLabels(Canvas& canvas) {
     sideLabel(canvas, "HIT", layout::kHitBox);
 }
 
-void drawDenominationLabel(const GameState& s, Canvas& canvas) {
-    const std::string label = denominationLabel(s.denom);
+void drawDenominationLabel(const GameState& s, Canvas& canvas, GameScreenTexts& texts) {
+    const std::string& label = texts.denomination(s.denom, denominationLabel);
     if (label.empty()) return;
     const auto& box = layout::kDenomLabel;
     canvas.text(label, box.centreX(), box.y + kDenomLabelOffset, palette::kYellow, Align::Center,
@@ -83,14 +83,18 @@ void drawBonusHint(Canvas& canvas) {
     }
 }
 
-void drawHudValues(const GameState& s, Canvas& canvas) {
-    barValue(canvas, core::numberText(s.bet), layout::kBetBox);
-    barValue(canvas, core::numberText(s.paid), layout::kPaidBox);
+std::string dollarsText(double value) {
+    return "$" + core::numberText(value);
+}
+
+void drawHudValues(const GameState& s, Canvas& canvas, GameScreenTexts& texts) {
+    barValue(canvas, texts.bet(s.bet), layout::kBetBox);
+    barValue(canvas, texts.paid(s.paid), layout::kPaidBox);
     barValue(canvas,
-             s.showcredits == 1 ? core::numberText(s.credits) : "$" + core::numberText(s.credit),
+             s.showcredits == 1 ? texts.credits(s.credits) : texts.dollars(s.credit, dollarsText),
              layout::kCreditBox);
-    sideValue(canvas, core::numberText(s.numberspicked), layout::kMarkedBox);
-    sideValue(canvas, core::numberText(s.hit), layout::kHitBox);
+    sideValue(canvas, texts.marked(s.numberspicked), layout::kMarkedBox);
+    sideValue(canvas, texts.hit(s.hit), layout::kHitBox);
 }
 
 void drawInstructionLine(const GameState& s, Canvas& canvas) {
@@ -102,32 +106,27 @@ void drawInstructionLine(const GameState& s, Canvas& canvas) {
 
 // The rows that pay for the marked count, each blinking red while the hits equal its count;
 // "WIN" takes the colour of the last HITS cell drawn.
-void drawPaytableColumn(const GameState& s, Canvas& canvas) {
+void drawPaytableColumn(const GameState& s, Canvas& canvas, GameScreenTexts& texts) {
     const double top = layout::kPaytableTop;
     const double step = layout::kPaytableLineHeight;
     canvas.text("HITS", layout::kPaytableLeft, top, palette::kBlue, Align::Left, FontSize::Small);
 
-    const int spots = static_cast<int>(s.numberspicked);
-    const bool listed = s.numberspicked >= game::kFewestSpots &&
-                        s.numberspicked <= game::kMostSpots && s.numberspicked == spots;
-    const std::vector<int> rows = listed ? game::listingRows(spots) : std::vector<int>{};
+    const auto& rows = texts.paytable(s);
     auto rowColor = [&](int hits) {
         return s.colorchange == 1 && s.hit == hits ? palette::kRed : palette::kBlue;
     };
 
     Color last = palette::kBlue;
     double y = top + step;
-    for (int hits : rows) {
-        last = rowColor(hits);
-        canvas.text(core::numberText(hits), layout::kPaytableLeft, y, last, Align::Left,
-                    FontSize::Small);
+    for (const auto& row : rows) {
+        last = rowColor(row.hits);
+        canvas.text(row.hitsText, layout::kPaytableLeft, y, last, Align::Left, FontSize::Small);
         y += step;
     }
     canvas.text("WIN", layout::kPaytableRight, top, last, Align::Right, FontSize::Small);
     y = top + step;
-    for (int hits : rows) {
-        const double win = game::pay(s.bet, spots, hits, s.bonusauto == 1);
-        canvas.text(core::numberText(win), layout::kPaytableRight, y, rowColor(hits), Align::Right,
+    for (const auto& row : rows) {
+        canvas.text(row.winText, layout::kPaytableRight, y, rowColor(row.hits), Align::Right,
                     FontSize::Small);
         y += step;
     }
@@ -142,25 +141,38 @@ void drawTwoLines(Canvas& canvas, const std::string& first, const std::string& s
 }
 
 // The two counters centred in the last-number window, which has no marker then.
-void drawFreePlayCounters(const GameState& s, Canvas& canvas) {
-    canvas.text("BONUS CREDITS WON = " + core::numberText(s.bonuspaid), layout::kInstructionCentreX,
+void drawFreePlayCounters(const GameState& s, Canvas& canvas, GameScreenTexts& texts) {
+    const auto bonusWon = [](double v) { return "BONUS CREDITS WON = " + core::numberText(v); };
+    const auto plays = [](double v) { return "PLAYS: " + core::numberText(v); };
+    const auto playsLeft = [](double v) { return "PLAYS LEFT: " + core::numberText(v); };
+    canvas.text(texts.bonusWon(s.bonuspaid, bonusWon), layout::kInstructionCentreX,
                 layout::kInstructionTop, palette::kLightGreen, Align::Center, FontSize::Medium);
     const layout::Rect& window = layout::kLastNumberWindow;
     const double top = window.centreY() - kLabelLineHeight + kCapsDrop;
-    canvas.text("PLAYS: " + core::numberText(s.spins), window.centreX(), top, palette::kRed,
-                Align::Center, FontSize::Small);
-    canvas.text("PLAYS LEFT: " + core::numberText(kFreePlays - s.spins), window.centreX(),
+    canvas.text(texts.plays(s.spins, plays), window.centreX(), top, palette::kRed, Align::Center,
+                FontSize::Small);
+    canvas.text(texts.playsLeft(kFreePlays - s.spins, playsLeft), window.centreX(),
                 top + kLabelLineHeight, palette::kRed, Align::Center, FontSize::Small);
 }
 
-// The number whose spot the board's marker stands on, or 0 when there is none.
+// The spot whose cell has its corner at (x, y), or 0: the grid read backwards, row by its top
+// and column by its left edge, each compared exactly as layout::spot places them.
+int spotAt(double x, double y) {
+    for (std::size_t r = 0; r < layout::kSpotRowY.size(); ++r) {
+        if (layout::kSpotRowY[r] != y) continue;
+        const int k = static_cast<int>(r) * 10 + 1;
+        for (int c = 0; c < 10; ++c)
+            if (layout::spot(k + c).x == x) return k + c;
+    }
+    return 0;
+}
+
+// The number whose spot the board's marker stands on, or 0 when there is none (of two
+// markers on the board, the later).
 int markedLastNumber(const core::World& world) {
     int number = 0;
     world.scene.each<game::Crown>([&](const game::Crown& crown) {
-        for (int k = 1; k <= core::kSpots; ++k) {
-            const layout::Rect cell = layout::spot(k);
-            if (crown.x == cell.x && crown.y == cell.y) number = k;
-        }
+        if (const int k = spotAt(crown.x, crown.y)) number = k;
     });
     return number;
 }
@@ -199,18 +211,37 @@ std::string denominationLabel(double denom) {
     return "";
 }
 
-void drawGameScreenText(const core::World& world, Canvas& canvas) {
+const std::vector<GameScreenTexts::PaytableRow>& GameScreenTexts::paytable(const GameState& s) {
+    const bool freePlay = s.bonusauto == 1;
+    if (paytableMade_ && s.numberspicked == spots_ && s.bet == bet_ && freePlay == freePlay_)
+        return rows_;
+    paytableMade_ = true;
+    spots_ = s.numberspicked;
+    bet_ = s.bet;
+    freePlay_ = freePlay;
+    rows_.clear();
+    const int spots = static_cast<int>(s.numberspicked);
+    const bool listed = s.numberspicked >= game::kFewestSpots &&
+                        s.numberspicked <= game::kMostSpots && s.numberspicked == spots;
+    if (!listed) return rows_;
+    for (int hits : game::listingRows(spots))
+        rows_.push_back({hits, core::numberText(hits),
+                         core::numberText(game::pay(s.bet, spots, hits, freePlay))});
+    return rows_;
+}
+
+void drawGameScreenText(const core::World& world, Canvas& canvas, GameScreenTexts& texts) {
     const GameState& s = world.s;
     drawFreePlayTitleUnderTheCurtain(world, canvas);
     drawLastNumberInItsFrame(world, canvas);
     drawHudLabels(canvas);
-    drawDenominationLabel(s, canvas);
+    drawDenominationLabel(s, canvas, texts);
     if (s.bonusauto == 0) drawBonusHint(canvas);
-    drawHudValues(s, canvas);
+    drawHudValues(s, canvas, texts);
     if (s.ispicking == 0) drawInstructionLine(s, canvas);
-    drawPaytableColumn(s, canvas);
+    drawPaytableColumn(s, canvas, texts);
     if (s.gameover == 1 && s.bonusauto == 0) drawTwoLines(canvas, "LAST", "NUMBER", palette::kRed);
-    if (s.bonusauto == 1) drawFreePlayCounters(s, canvas);
+    if (s.bonusauto == 1) drawFreePlayCounters(s, canvas, texts);
 }
 
 }  // namespace screens

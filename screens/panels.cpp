@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "ads/ad_overlay.h"
 #include "game/curtains.h"
@@ -50,7 +51,8 @@ bool panelAvailable(PanelKind kind) {
 }
 
 bool panelsAllowed(const core::World& world) {
-    const std::string& screen = world.scene.screenName();
+    // As a view, the names' lengths are compared first: no text is compared on the lobby.
+    const std::string_view screen = world.scene.screenName();
     if (screen == kLobbyScreen) return true;
     if (screen != kGameScreen) return false;
     return world.s.ispicking == 0 && world.s.bonusauto == 0 && !ads::overlayUp(world) &&
