@@ -27,7 +27,6 @@ void Normal::onCreate() {
     }
     shown_ = std::make_unique<std::array<double, core::kSpots + 1>>();
     shown_->fill(std::numeric_limits<double>::quiet_NaN());  // unlike any state: all are shown
-
 }
 
 void Normal::onStep() {

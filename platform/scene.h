@@ -68,7 +68,9 @@ public:
     T& create(double x, double y, Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& object = *owned;
-        adopt(std::move(owned), typeId<T>(), Listing{overridesStep<T>(), overridesWantsTouch<T>(), overridesDraw<T>(), touchesOnly<T>()},
+        adopt(std::move(owned), typeId<T>(),
+              Listing{overridesStep<T>(), overridesWantsTouch<T>(), overridesDraw<T>(),
+                      touchesOnly<T>()},
               x, y);
         object.onCreate();
         return object;

@@ -39,7 +39,6 @@ private:
 // free-play counters; under them two pictures that only dress the screen: the last number in
 // its marker's frame, and the free-play title while the last curtain closes. It only reads
 // the game; `texts` keeps the formatted numbers from the frames before.
-void drawGameScreenText(const core::World& world, platform::Canvas& canvas,
-                        GameScreenTexts& texts);
+void drawGameScreenText(const core::World& world, platform::Canvas& canvas, GameScreenTexts& texts);
 
 }  // namespace screens
