@@ -31,9 +31,29 @@ void Normal::onCreate() {
 
 void Normal::onStep() {
     const GameState& s = world_.s;
-    if (std::memcmp(shown_->data(), s.n.data(), sizeof *shown_) == 0) return;
-    *shown_ = s.n;
+    auto& shown = *shown_;
+    // The board as built (spot K the K-th, all live): only the spots whose state changed are
+    // set, found four at a time. Any other board has every spot set.
+    const auto& spots = world_.scene.listed<Normal>();
+    bool done = spots.size() == core::kSpots && spots.front() == this;
+    constexpr std::size_t kGroup = 4;
+    static_assert(core::kSpots % kGroup == 0);
+    for (std::size_t first = 1; done && first <= core::kSpots; first += kGroup) {
+        if (std::memcmp(&shown[first], &s.n[first], sizeof s.n[0] * kGroup) == 0) continue;
+        for (std::size_t i = first; i < first + kGroup; ++i) {
+            if (std::memcmp(&shown[i], &s.n[i], sizeof s.n[i]) == 0) continue;
+            auto* spot = static_cast<Normal*>(spots[i - 1]);
+            if (spot->k_ != static_cast<int>(i) || !spot->alive()) {
+                done = false;
+                break;
+            }
+            spot->frame = s.n[i];
+            shown[i] = s.n[i];
+        }
+    }
+    if (done) return;
     world_.scene.each<Normal>([&](Normal& spot) { spot.frame = s.n[spot.k_]; });
+    shown = s.n;
 }
 
 void Normal::onHeld() {

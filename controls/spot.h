@@ -19,8 +19,9 @@ public:
 
 private:
     int k_;
-    // Spot 1's copy of the states it last showed (bit for bit): a frame that changed none
-    // sets no spot's frame. Nothing else writes a spot's frame.
+    // Spot 1's copy of the states it last showed (bit for bit): a frame sets the frames of the
+    // spots whose state changed, and no other. Nothing else writes a spot's frame, and the
+    // spots are made with the board and end with it.
     std::unique_ptr<std::array<double, core::kSpots + 1>> shown_;
 };
 

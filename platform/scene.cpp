@@ -140,11 +140,6 @@ void Scene::listMoving(Object& o) {
     moving_.push_back(&o);
 }
 
-const std::vector<Object*>& Scene::typed(int type) const {
-    static const std::vector<Object*> none;
-    return static_cast<std::size_t>(type) < byType_.size() ? byType_[type] : none;
-}
-
 std::vector<const Object*> Scene::objects() const {
     std::vector<const Object*> live;
     live.reserve(objects_.size());

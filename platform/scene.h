@@ -93,6 +93,12 @@ public:
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i]->alive()) f(*static_cast<T*>(list[i]));
     }
+    // Every object created as exactly T in creation order, those destroyed this frame
+    // included (they leave at the frame's end): for code that indexes a fixed set of them.
+    template <class T>
+    const std::vector<Object*>& listed() const {
+        return typed(typeId<T>());
+    }
     template <class T>
     void destroyAll() {
         each<T>([](T& o) { o.destroy(); });
@@ -176,7 +182,10 @@ private:
     };
 
     void adopt(std::unique_ptr<Object> object, int type, Listing listing, double x, double y);
-    const std::vector<Object*>& typed(int type) const;
+    const std::vector<Object*>& typed(int type) const {
+        static const std::vector<Object*> none;
+        return static_cast<std::size_t>(type) < byType_.size() ? byType_[type] : none;
+    }
     void listMoving(Object& o);
     static bool drawnBefore(const Object* a, const Object* b);
     void placeInDrawOrder(Object& o);
