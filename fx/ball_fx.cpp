@@ -82,11 +82,16 @@ void FxBallDraw::onDraw(platform::Canvas& canvas) {
         canvas.sprite(core::pictureId(core::Picture::FxSparkle), 3, cx - 112, top - 13, 44, 44);
     canvas.sprite(core::pictureId(core::Picture::FxBall), hit_ ? 1 : 0, cx - 103, top - 4,
                   kBandBall, kBandBall);
-    canvas.text(std::to_string(ball_), cx - 90, top + 1, hit_ ? core::palette::kWhite : kBallInk,
+    const auto ball = [](double b) { return std::to_string(static_cast<int>(b)); };
+    const auto count = [](double c) {
+        return "BALL " + std::to_string(static_cast<int>(c)) + " OF " +
+               std::to_string(core::kBalls);
+    };
+    canvas.text(ballText_(ball_, ball), cx - 90, top + 1, hit_ ? core::palette::kWhite : kBallInk,
                 platform::Align::Center, platform::FontSize::Small);
-    canvas.text("BALL " + std::to_string(seenCount_) + " OF " + std::to_string(core::kBalls),
-                cx + 14, top, hit_ ? core::palette::kYellow : core::palette::kWhite,
-                platform::Align::Center, platform::FontSize::Small);
+    canvas.text(countText_(seenCount_, count), cx + 14, top,
+                hit_ ? core::palette::kYellow : core::palette::kWhite, platform::Align::Center,
+                platform::FontSize::Small);
 }
 
 }  // namespace fx

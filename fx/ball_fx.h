@@ -1,4 +1,5 @@
 #pragma once
+#include "core/number_text.h"
 #include "fx/effect.h"
 
 namespace fx {
@@ -30,6 +31,7 @@ private:
     bool hit_ = false;
     std::uint64_t arrival_ = 0;
     int burst_ = 0;
+    core::TextOfNumber ballText_, countText_;  // the band's texts, made as a ball comes
 };
 
 }  // namespace fx

@@ -1,6 +1,7 @@
 #include "screens/hud.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/layout.h"
 #include "core/number_text.h"
@@ -36,10 +37,10 @@ constexpr double kCapsDrop =
     3.5;  // capitals sit high in their line: lower two lines to centre them
 const char* const kCentSign = "\u00A2";
 
-constexpr std::array<const char*, 5> kBonusHint{
+constexpr std::array<std::string_view, 5> kBonusHint{
     "FREE PLAY BONUS", "Starts When Last", "Number Hits A", "Marked Spot In A", "Winning Game."};
 
-void barLabel(Canvas& canvas, const char* label, const layout::Rect& box) {
+void barLabel(Canvas& canvas, std::string_view label, const layout::Rect& box) {
     canvas.text(label, box.x + kBoxPadding, box.y + kBoxPadding, palette::kWhite, Align::Left,
                 FontSize::Small);
 }
@@ -47,7 +48,7 @@ void barValue(Canvas& canvas, const std::string& value, const layout::Rect& box)
     canvas.text(value, box.x + box.w - kBoxPadding, box.y + kBarValueOffset, palette::kYellow,
                 Align::Right, FontSize::Medium);
 }
-void sideLabel(Canvas& canvas, const char* label, const layout::Rect& box) {
+void sideLabel(Canvas& canvas, std::string_view label, const layout::Rect& box) {
     canvas.text(label, box.x + kBoxPadding, box.y + kSideLabelOffset, palette::kWhite, Align::Left,
                 FontSize::Small);
 }
@@ -74,7 +75,7 @@ void drawDenominationLabel(const GameState& s, Canvas& canvas, GameScreenTexts& 
 
 void drawBonusHint(Canvas& canvas) {
     double y = layout::kHintTop;
-    for (const char* line : kBonusHint) {
+    for (std::string_view line : kBonusHint) {
         canvas.text(line, layout::kHintCentreX + kHintShadow, y + kHintShadow, palette::kBlack,
                     Align::Center, FontSize::Small);
         canvas.text(line, layout::kHintCentreX, y, palette::kYellow, Align::Center,
@@ -98,7 +99,7 @@ void drawHudValues(const GameState& s, Canvas& canvas, GameScreenTexts& texts) {
 }
 
 void drawInstructionLine(const GameState& s, Canvas& canvas) {
-    const char* text =
+    const std::string_view text =
         s.session == 0 ? "MAKE BET - MARK SPOTS AND TOUCH START" : "CHANGE BET OR TOUCH START";
     canvas.text(text, layout::kInstructionCentreX, layout::kInstructionTop, palette::kWhite,
                 Align::Center, FontSize::Medium);
@@ -132,8 +133,7 @@ void drawPaytableColumn(const GameState& s, Canvas& canvas, GameScreenTexts& tex
     }
 }
 
-void drawTwoLines(Canvas& canvas, const std::string& first, const std::string& second,
-                  Color color) {
+void drawTwoLines(Canvas& canvas, std::string_view first, std::string_view second, Color color) {
     canvas.text(first, layout::kLastNumberLabelX, layout::kLastNumberLabelY, color, Align::Left,
                 FontSize::Small);
     canvas.text(second, layout::kLastNumberLabelX, layout::kLastNumberLabelY + kLabelLineHeight,

@@ -29,6 +29,24 @@ protected:
     GameFixture g;
 };
 
+// Spot 1 sets only the spots whose state changed: whatever changes, however many at once and
+// wherever on the board, every spot shows its own state on the next frame.
+TEST_F(SpotBoard, EverySpotShowsItsStateOnTheNextFrame) {
+    const std::vector<std::vector<std::pair<int, core::SpotState>>> frames = {
+        {{1, SpotMarked}},
+        {{2, SpotHit}, {3, SpotDrawn}, {4, SpotMarked}, {5, SpotHit}},
+        {},
+        {{80, SpotDrawn}, {41, SpotHit}, {1, SpotEmpty}},
+        {{2, SpotEmpty}, {80, SpotMarked}},
+    };
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        for (auto [k, state] : frames[f]) s().setSpot(k, state);
+        g.harness.runFrame();
+        for (int k = 1; k <= core::kSpots; ++k)
+            ASSERT_EQ(g.shownFrame("Normal", k), s().spot(k)) << "frame " << f << ", spot " << k;
+    }
+}
+
 TEST_F(SpotBoard, WithoutABetTouchesChangeNothingAndPlayNoSound) {
     g.sound.clear();
     g.press(layout::spot(1));

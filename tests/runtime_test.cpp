@@ -265,10 +265,52 @@ TEST(Phases, StepsAndTouchesReachEveryObjectThatOverridesThem) {
                                              "i:touch Probe@2", "i:touch Probe@2"}));
 }
 
+namespace {
+
+// A toucher that names the one type whose touch matters to it, and that type.
+struct Target final : Probe {
+    using Probe::Probe;
+};
+struct Seeker final : Probe {
+    using Probe::Probe;
+    using TouchesOnly = Target;
+    bool wantsTouch() const override { return true; }
+    void onTouch(Object& other) override {
+        note("touch " + static_cast<Probe&>(other).tag);
+        if (spawned) return;
+        spawned = true;
+        auto& late = scene().create<Target>(0, 0, log, "t3");
+        late.w = late.h = 10;
+    }
+    bool spawned = false;
+};
+
+}  // namespace
+
+// It meets only those, in creation order; one created by a touch is tested from the next frame
+// on.
+TEST(Phases, ATouchLimitedToOneTypeMeetsThoseAloneInCreationOrder) {
+    Scene scene;
+    std::vector<std::string> log;
+    const auto boxed = [](Probe& p, double x) { p.x = x, p.w = p.h = 10; };
+    boxed(scene.create<Target>(0, 0, log, "t1"), 0);
+    boxed(scene.create<Probe>(0, 0, log, "other"), 0);
+    boxed(scene.create<Seeker>(0, 0, log, "s"), 0);
+    boxed(scene.create<Target>(0, 0, log, "t2"), 5);
+    boxed(scene.create<Target>(0, 0, log, "far"), 100);
+    Harness(scene).runFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"s:touch t1@1", "s:touch t2@1", "s:touch t1@2",
+                                             "s:touch t2@2", "s:touch t3@2"}));
+}
+
 // The drawing order is a stable sort by depth of the objects alive when drawing starts, however
-// objects come, go and change depth, between frames and while drawing.
+// objects come, go and change depth, between frames and while drawing; objects that keep the
+// default drawing (drawn by the scene without a call) take their places among the others.
 TEST(DrawOrder, StaysAStableSortByDepthThroughCreationsChangesAndDeaths) {
-    struct Drawn : Object {
+    struct Plain final : Object {
+        const char* name() const override { return "Plain"; }
+    };
+    struct Drawn final : Object {
         const char* name() const override { return "Drawn"; }
         void onDraw(platform::Canvas& canvas) override {
             canvas.sprite(id, 0, 0, 0, 0, 0);
@@ -285,22 +327,30 @@ TEST(DrawOrder, StaysAStableSortByDepthThroughCreationsChangesAndDeaths) {
     };
     Scene scene;
     platform::RecordingCanvas canvas;
-    std::vector<Drawn*> all;  // in creation order
+    std::vector<Object*> all;  // in creation order
     std::mt19937 rng(5);
     const auto roll = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    int nextId = 0;
-    const auto add = [&](Drawn& d) {
-        d.id = nextId++;
-        all.push_back(&d);
+    // A Plain one's picture is its id.
+    const auto idOf = [](Object* o) {
+        const Drawn* d = platform::exactly<Drawn>(*o);
+        return d ? d->id : o->picture;
     };
+    int nextId = 0;
     for (int frame = 0; frame < 300; ++frame) {
         for (int k = roll(4); k > 0; --k) {
             switch (roll(5)) {
-                case 0:
-                case 1: {
+                case 0: {
                     auto& d = scene.create<Drawn>(0, 0);
-                    add(d);
+                    d.id = nextId++;
+                    all.push_back(&d);
                     d.depth = roll(6);
+                    break;
+                }
+                case 1: {
+                    auto& p = scene.create<Plain>(0, 0);
+                    p.picture = nextId++;
+                    all.push_back(&p);
+                    p.depth = roll(6);
                     break;
                 }
                 case 2:
@@ -314,22 +364,23 @@ TEST(DrawOrder, StaysAStableSortByDepthThroughCreationsChangesAndDeaths) {
                     }
                     break;
                 default:
-                    if (!all.empty()) {
-                        Drawn& d = *all[roll(static_cast<int>(all.size()))];
+                    if (all.empty()) break;
+                    if (auto* d =
+                            platform::exactly<Drawn>(*all[roll(static_cast<int>(all.size()))])) {
                         if (roll(2))
-                            d.nextDepth = roll(6);
+                            d->nextDepth = roll(6);
                         else
-                            d.spawnDepth = roll(6), d.spawnId = 1000000 + frame;
+                            d->spawnDepth = roll(6), d->spawnId = 1000000 + frame;
                     }
             }
         }
-        std::vector<Drawn*> expected = all;
+        std::vector<Object*> expected = all;
         std::stable_sort(expected.begin(), expected.end(),
-                         [](const Drawn* a, const Drawn* b) { return a->depth < b->depth; });
+                         [](const Object* a, const Object* b) { return a->depth < b->depth; });
         canvas.clear();
         scene.runFrame(&canvas);
         std::vector<int> want, drawn;
-        for (const Drawn* d : expected) want.push_back(d->id);
+        for (Object* o : expected) want.push_back(idOf(o));
         for (const auto& call : canvas.calls()) drawn.push_back(call.picture);
         ASSERT_EQ(drawn, want) << "frame " << frame;
         // The children born while drawing join the shadow list in creation order.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/ad_overlay.h"
+#include "core/number_text.h"
 #include "core/palette.h"
 #include "game/curtains.h"
 #include "game_fixture.h"
@@ -300,6 +301,48 @@ TEST_F(GameScreen, TheBonusHintHasAShadowAndTheHudShowsTheRecord) {
     EXPECT_EQ(valueIn(layout::kPaidBox), "161");
     EXPECT_EQ(valueIn(layout::kMarkedBox), "9");
     EXPECT_EQ(valueIn(layout::kHitBox), "6");
+}
+
+// The texts made from numbers are kept between frames: each frame shows the record as it is.
+TEST_F(GameScreen, TheHudAndThePaytableFollowTheRecordFromFrameToFrame) {
+    g.enterGameScreen();
+    s().ispicking = 1;  // keeps the record as set: nothing can be pressed
+    const auto valueIn = [&](const layout::Rect& box) {
+        for (const auto& t : g.texts())
+            if (t.align == Align::Right && t.x == box.x + box.w - 6 && t.y > box.y &&
+                t.y < box.y + box.h)
+                return t.text;
+        return std::string();
+    };
+    struct Case {
+        double bet, paid, credit, credits, showcredits, marked;
+        const char* betText;
+        const char* paidText;
+        const char* creditText;
+        std::vector<std::string> wins;
+    };
+    const Case cases[] = {
+        {1, 0, 5000, 0, 0, 5, "1", "0", "$5000", {"3", "23", "225"}},
+        {2, 0, 4998, 0, 0, 5, "2", "0", "$4998", {"6", "46", "450"}},
+        {2, 46, 4998, 0, 0, 5, "2", "46", "$4998", {"6", "46", "450"}},
+        {2, 46, 4998, 199920, 1, 5, "2", "46", "199920", {"6", "46", "450"}},
+        {2, 46, 4998, 199920, 0, 3, "2", "46", "$4998", {"6", "36"}},
+        {2, 46, 4998.5, 199920, 0, 2, "2", "46", "$4998.50", {}},
+    };
+    for (const Case& c : cases) {
+        s().bet = c.bet;
+        s().paid = c.paid;
+        s().credit = c.credit;
+        s().credits = c.credits;
+        s().showcredits = c.showcredits;
+        s().numberspicked = c.marked;
+        draw();
+        EXPECT_EQ(valueIn(layout::kBetBox), c.betText);
+        EXPECT_EQ(valueIn(layout::kPaidBox), c.paidText);
+        EXPECT_EQ(valueIn(layout::kCreditBox), c.creditText);
+        EXPECT_EQ(valueIn(layout::kMarkedBox), core::numberText(c.marked));
+        EXPECT_EQ(textsOf(winColumn()), c.wins) << c.bet << " on " << c.marked;
+    }
 }
 
 TEST_F(GameScreen, TheFreePlayCountersTakeThePlaceOfTheHintAndTheLastNumberLabel) {
