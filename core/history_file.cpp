@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "core/game_state.h"
 #include "core/history.h"
@@ -23,18 +24,6 @@ namespace {
 constexpr int kMostFreePlays = 12;
 constexpr int kFewestMarked = 3;
 constexpr const char* kEndNames[] = {"playing", "finished", "left"};
-
-std::string number(double value) {
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc{} ? std::string(buffer, ptr) : "0";
-}
-
-std::string list(const std::vector<int>& values) {
-    std::string text;
-    for (int v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
-    return text;
-}
 
 int hitsOf(const std::vector<int>& marked, const std::vector<int>& drawn) {
     return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [&](int ball) {
@@ -149,30 +138,89 @@ double RecalledGame::bonusTotal() const {
     return total;
 }
 
-std::string formatHistory(const GameHistory& history) {
+namespace {
+// Writes the file's lines into one text, each piece appended in place with no string of its
+// own: the file is written after every game.
+class HistoryWriter {
+public:
     std::string text = "; The last games played, newest first. The game rewrites this file.\n";
+    // Put before each key while set ("play3." for a free play's keys).
+    std::string_view prefix;
+
+    void section(std::size_t game) {
+        text += "\n[game";
+        whole(game);
+        text += "]\n";
+    }
+    void number(std::string_view key, double value) {
+        start(key);
+        char buffer[64];
+        const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        if (ec == std::errc{})
+            text.append(buffer, ptr);
+        else
+            text += '0';
+        text += '\n';
+    }
+    void whole(std::string_view key, long long value) {
+        start(key);
+        whole(value);
+        text += '\n';
+    }
+    void list(std::string_view key, const std::vector<int>& values) {
+        start(key);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) text += ' ';
+            whole(values[i]);
+        }
+        text += '\n';
+    }
+    void word(std::string_view key, std::string_view value) {
+        start(key);
+        text += value;
+        text += '\n';
+    }
+
+private:
+    void start(std::string_view key) {
+        text += prefix;
+        text += key;
+        text += '=';
+    }
+    void whole(long long value) {
+        char buffer[24];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        text.append(buffer, written.ptr);
+    }
+};
+}  // namespace
+
+std::string formatHistory(const GameHistory& history) {
+    HistoryWriter out;
     for (std::size_t i = 0; i < history.games.size(); ++i) {
         const RecalledGame& g = history.games[i];
-        text += "\n[game" + std::to_string(i + 1) + "]\n";
-        text += "game=" + number(g.game) + "\n";
-        text += "denom=" + number(g.denom) + "\n";
-        text += "bet=" + number(g.bet) + "\n";
-        text += "marked=" + list(g.marked) + "\n";
-        text += "drawn=" + list(g.drawn) + "\n";
-        text += "hits=" + std::to_string(g.hits) + "\n";
-        text += "paid=" + number(g.paid) + "\n";
-        text += std::string("end=") + kEndNames[static_cast<int>(g.end)] + "\n";
-        text += std::string("bonus=") + (g.bonus ? "1" : "0") + "\n";
+        out.section(i + 1);
+        out.number("game", g.game);
+        out.number("denom", g.denom);
+        out.number("bet", g.bet);
+        out.list("marked", g.marked);
+        out.list("drawn", g.drawn);
+        out.whole("hits", g.hits);
+        out.number("paid", g.paid);
+        out.word("end", kEndNames[static_cast<int>(g.end)]);
+        out.word("bonus", g.bonus ? "1" : "0");
         if (!g.bonus) continue;
-        text += "plays=" + std::to_string(g.plays.size()) + "\n";
+        out.whole("plays", static_cast<long long>(g.plays.size()));
         for (std::size_t p = 0; p < g.plays.size(); ++p) {
-            const std::string key = "play" + std::to_string(p + 1) + ".";
-            text += key + "drawn=" + list(g.plays[p].drawn) + "\n";
-            text += key + "hits=" + std::to_string(g.plays[p].hits) + "\n";
-            text += key + "paid=" + number(g.plays[p].paid) + "\n";
+            const std::string playPrefix = "play" + std::to_string(p + 1) + ".";
+            out.prefix = playPrefix;
+            out.list("drawn", g.plays[p].drawn);
+            out.whole("hits", g.plays[p].hits);
+            out.number("paid", g.plays[p].paid);
+            out.prefix = {};
         }
     }
-    return text;
+    return std::move(out.text);
 }
 
 bool parseHistory(const std::string& text, GameHistory& history, std::string& why) {
