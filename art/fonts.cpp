@@ -16,21 +16,14 @@ FontBytes fontBytes(Face face) {
     return {embedded::kBodyFont, embedded::kBodyFontSize};
 }
 
-FontShelf::~FontShelf() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
-}
-
-TTF_Font* FontShelf::get(Face face, int pixels) {
+platform::sdl::FontFace* FontShelf::get(Face face, int pixels) {
     pixels = std::max(1, pixels);
     auto found = fonts_.find({face, pixels});
-    if (found != fonts_.end()) return found->second;
+    if (found != fonts_.end()) return found->second.get();
     const FontBytes bytes = fontBytes(face);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_[{face, pixels}] = font;
-    return font;
+    auto& font = fonts_[{face, pixels}];
+    font = platform::sdl::FontFace::open(bytes.data, bytes.size, pixels);
+    return font.get();
 }
 
 }  // namespace art

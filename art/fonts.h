@@ -1,9 +1,10 @@
 #pragma once
-#include <SDL_ttf.h>
-
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <utility>
+
+#include "platform/sdl/font_face.h"
 
 namespace art {
 
@@ -21,14 +22,13 @@ FontBytes fontBytes(Face face);
 class FontShelf {
 public:
     FontShelf() = default;
-    ~FontShelf();
     FontShelf(const FontShelf&) = delete;
     FontShelf& operator=(const FontShelf&) = delete;
 
-    TTF_Font* get(Face face, int pixels);  // null if the font cannot be opened
+    platform::sdl::FontFace* get(Face face, int pixels);  // null if the font cannot be opened
 
 private:
-    std::map<std::pair<Face, int>, TTF_Font*> fonts_;
+    std::map<std::pair<Face, int>, std::unique_ptr<platform::sdl::FontFace>> fonts_;
 };
 
 }  // namespace art

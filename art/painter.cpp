@@ -1,7 +1,5 @@
 #include "art/painter.h"
 
-#include <string>
-
 namespace art {
 
 Painter::Painter(double width, double height, double scale, FontShelf& fonts)
@@ -15,13 +13,9 @@ Painter::Painter(double width, double height, double scale, FontShelf& fonts)
 
 Painter::Mask Painter::render(std::string_view text, Face face, double size) {
     Mask mask;
-    TTF_Font* f = font(face, size);
-    if (!f || text.empty()) return mask;
-    const std::string owned(text);
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, owned.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return mask;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
+    platform::sdl::FontFace* f = font(face, size);
+    if (!f) return mask;
+    SDL_Surface* argb = f->render(text);
     if (!argb) return mask;
     mask.w = argb->w;
     mask.h = argb->h;
@@ -51,25 +45,18 @@ void Painter::outlinedText(std::string_view text, Face face, double size, double
 }
 
 double Painter::textWidth(std::string_view text, Face face, double size) {
-    TTF_Font* f = font(face, size);
-    int w = 0;
-    int h = 0;
-    const std::string owned(text);
-    if (!f || TTF_SizeUTF8(f, owned.c_str(), &w, &h) != 0) return 0;
-    return w / scale_;
+    platform::sdl::FontFace* f = font(face, size);
+    return f ? f->width(text) / scale_ : 0;
 }
 
 double Painter::capHeight(Face face, double size) {
-    TTF_Font* f = font(face, size);
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (!f || TTF_GlyphMetrics32(f, 'H', &minx, &maxx, &miny, &maxy, &advance) != 0)
-        return size * 0.7;
-    return maxy / scale_;
+    platform::sdl::FontFace* f = font(face, size);
+    return f ? f->capTop() / scale_ : size * 0.7;
 }
 
 double Painter::ascent(Face face, double size) {
-    TTF_Font* f = font(face, size);
-    return f ? TTF_FontAscent(f) / scale_ : size;
+    platform::sdl::FontFace* f = font(face, size);
+    return f ? f->ascent() / scale_ : size;
 }
 
 SDL_Surface* Painter::toSurface() const {

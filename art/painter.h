@@ -125,7 +125,7 @@ public:
         for (int j = 0; j < ph_; ++j)
             for (int i = 0; i < pw_ / 2; ++i) pixels_[index(pw_ - 1 - i, j)] = pixels_[index(i, j)];
     }
-    TTF_Font* font(Face face, double size) {
+    platform::sdl::FontFace* font(Face face, double size) {
         return fonts_.get(face, static_cast<int>(std::lround(size * scale_)));
     }
 

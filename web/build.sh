@@ -2,8 +2,9 @@
 # Builds the game for the browser with Debian's emscripten: index.html, .js, .wasm and .data in
 # build-web/ (or the folder given as the first argument).
 #
-# SDL2, FreeType, SDL2_ttf and SDL2_mixer come from Debian's source packages, built once as
-# static libraries into build-web/deps; emscripten's own ports would download them instead.
+# SDL2 and SDL2_mixer come from Debian's source packages, built once as static libraries into
+# build-web/deps; emscripten's own ports would download them instead. Text is drawn by
+# stb_truetype, one header from Debian's libstb-dev.
 set -euo pipefail
 
 web_dir=$(cd "$(dirname "$0")" && pwd)
@@ -18,7 +19,7 @@ sdl_checks=$web_dir/sdl-checks.cmake
 
 . "$web_dir/packages.sh"
 install_packages emscripten dpkg-dev nodejs cmake ninja-build libsimpleini-dev fonts-lato \
-  fonts-bebas-neue fonttools g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  fonts-bebas-neue fonttools g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libstb-dev
 enable_source_packages
 
 # emcc runs node scripts that need Debian's node modules (acorn and friends).
@@ -83,9 +84,6 @@ else
   } >"$sdl_checks"
   echo "Recorded SDL's configure results in $sdl_checks"
 fi
-build_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build_library libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 build_library libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_session.h"
 
-#include <SDL_ttf.h>
+#include "platform/sdl/font_face.h"
 
 namespace platform::sdl {
 
@@ -8,11 +8,11 @@ SdlSession::SdlSession(Uint32 subsystems) {
     SDL_Init(0);
     for (Uint32 bit = 1; bit != 0 && bit <= subsystems; bit <<= 1)
         if (subsystems & bit) SDL_InitSubSystem(bit);
-    ttf_ = TTF_Init() == 0;
+    fonts_ = startFonts();
 }
 
 SdlSession::~SdlSession() {
-    if (ttf_) TTF_Quit();
+    if (fonts_) stopFonts();
     SDL_Quit();
 }
 

@@ -5,7 +5,7 @@
 
 namespace platform::sdl {
 
-// SDL and SDL2_ttf, started for the life of the object. Subsystems SDL cannot start (no
+// SDL and the font rasteriser, started for the life of the object. Subsystems SDL cannot start (no
 // display, no sound card) are left out rather than failing the whole session.
 class SdlSession {
 public:
@@ -15,10 +15,10 @@ public:
     SdlSession& operator=(const SdlSession&) = delete;
 
     bool has(Uint32 subsystem) const { return (SDL_WasInit(subsystem) & subsystem) != 0; }
-    bool textReady() const { return ttf_; }
+    bool textReady() const { return fonts_; }
 
 private:
-    bool ttf_ = false;
+    bool fonts_ = false;
 };
 
 // The last SDL error as text, for messages of our own.

@@ -23,17 +23,12 @@ TextCache::~TextCache() {
 
 void TextCache::openFonts() {
     for (const TextStyle& style : styles_) {
-        SDL_RWops* rw = SDL_RWFromConstMem(style.data, static_cast<int>(style.size));
-        const int points = std::max(1, static_cast<int>(std::lround(style.pixels * scale_)));
-        TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, points) : nullptr;
-        if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        fonts_.push_back(font);
+        const int pixels = std::max(1, static_cast<int>(std::lround(style.pixels * scale_)));
+        fonts_.push_back(FontFace::open(style.data, style.size, pixels));
     }
 }
 
 void TextCache::closeFonts() {
-    for (TTF_Font* font : fonts_)
-        if (font) TTF_CloseFont(font);
     fonts_.clear();
 }
 
@@ -65,9 +60,7 @@ const RenderedLine& TextCache::line(int style, std::string_view text) {
 
     Entry entry;
     entry.lastUsed = frame_;
-    const std::string owned(text);
-    if (SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(fonts_[style], owned.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* surface = fonts_[style]->render(text)) {
         entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.line.width = static_cast<float>(surface->w) / scale_;
         entry.line.height = static_cast<float>(surface->h) / scale_;
@@ -80,7 +73,7 @@ const RenderedLine& TextCache::line(int style, std::string_view text) {
 
 float TextCache::lineSkip(int style) const {
     if (style < 0 || style >= static_cast<int>(fonts_.size()) || !fonts_[style]) return 0;
-    return static_cast<float>(TTF_FontLineSkip(fonts_[style])) / scale_;
+    return static_cast<float>(fonts_[style]->lineSkip()) / scale_;
 }
 
 void TextCache::endFrame() {

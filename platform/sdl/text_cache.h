@@ -1,13 +1,15 @@
 #pragma once
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/sdl/font_face.h"
 
 namespace platform::sdl {
 
@@ -61,7 +63,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::vector<TextStyle> styles_;
-    std::vector<TTF_Font*> fonts_;
+    std::vector<std::unique_ptr<FontFace>> fonts_;
     float scale_ = 1;
     std::unordered_map<std::string, Entry> lines_;
     std::uint64_t frame_ = 0;
