@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libsimpleini-dev libcli11-dev libfmt-dev
+  libsimpleini-dev libcli11-dev libfmt-dev libstb-dev
   libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev
   fonts-dejavu-core fonts-lato fonts-bebas-neue
   xvfb xauth xdotool imagemagick python3 openbox

@@ -21,8 +21,7 @@ struct FontFace::Font {
     }
 };
 
-std::unique_ptr<FontFace> FontFace::open(const unsigned char* data, std::size_t size,
-                                         int pixels) {
+std::unique_ptr<FontFace> FontFace::open(const unsigned char* data, std::size_t size, int pixels) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     TTF_Font* ttf = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
     if (!ttf) return nullptr;
@@ -38,7 +37,8 @@ FontFace::~FontFace() = default;
 SDL_Surface* FontFace::render(std::string_view text) {
     if (text.empty()) return nullptr;
     const std::string owned(text);
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font_->ttf, owned.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended(font_->ttf, owned.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);

@@ -19,8 +19,7 @@ void stopFonts();
 class FontFace {
 public:
     // Null if the font cannot be read.
-    static std::unique_ptr<FontFace> open(const unsigned char* data, std::size_t size,
-                                          int pixels);
+    static std::unique_ptr<FontFace> open(const unsigned char* data, std::size_t size, int pixels);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

@@ -2,12 +2,12 @@
 
 #include <stb_truetype.h>
 
-#include "platform/sdl/stb/kerning.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "platform/sdl/stb/kerning.h"
 
 // FontFace through stb_truetype, placing glyphs as SDL2_ttf does with FreeType's light hinting:
 // sizes in 26.6 fixed point, each advance rounded to a whole pixel, kerning added unrounded and
@@ -81,8 +81,8 @@ void verticalMetrics(const stbtt_fontinfo& info, int& ascender, int& descender, 
     for (int t = 0; t < tables; ++t) {
         const unsigned char* record = font + 12 + 16 * t;
         if (record[0] != 'O' || record[1] != 'S' || record[2] != '/' || record[3] != '2') continue;
-        const unsigned char* os2 = info.data + ((record[8] << 24) | (record[9] << 16) |
-                                                (record[10] << 8) | record[11]);
+        const unsigned char* os2 =
+            info.data + ((record[8] << 24) | (record[9] << 16) | (record[10] << 8) | record[11]);
         constexpr int kUseTypoMetrics = 1 << 7;
         if ((readShort(os2 + 62) & kUseTypoMetrics) != 0)
             stbtt_GetFontVMetricsOS2(&info, &ascender, &descender, &gap);
@@ -140,11 +140,12 @@ struct FontFace::Font {
     }
 };
 
-std::unique_ptr<FontFace> FontFace::open(const unsigned char* data, std::size_t size,
-                                         int pixels) {
+std::unique_ptr<FontFace> FontFace::open(const unsigned char* data, std::size_t size, int pixels) {
+    // stb_truetype trusts the tables it reads: the fonts are the game's own, embedded in it,
+    // so only data that is not a font at all is turned away here.
+    const int offset = size >= 12 ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
     auto font = std::make_unique<Font>();
-    if (size < 12 || stbtt_InitFont(&font->info, data, stbtt_GetFontOffsetForIndex(data, 0)) == 0)
-        return nullptr;
+    if (offset < 0 || stbtt_InitFont(&font->info, data, offset) == 0) return nullptr;
     font->scale = stbtt_ScaleForMappingEmToPixels(&font->info, static_cast<float>(pixels));
     int ascender = 0, descender = 0, gap = 0;
     verticalMetrics(font->info, ascender, descender, gap);
@@ -182,7 +183,9 @@ SDL_Surface* FontFace::render(std::string_view text) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) +
                                                          (top + j) * s->pitch);
             for (int i = 0; i < g.w; ++i)
-                row[left + i] |= static_cast<std::uint32_t>(coverage[static_cast<std::size_t>(j * g.w + i)]) << 24;
+                row[left + i] |=
+                    static_cast<std::uint32_t>(coverage[static_cast<std::size_t>(j * g.w + i)])
+                    << 24;
         }
     }
     SDL_UnlockSurface(s);
