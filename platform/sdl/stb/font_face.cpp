@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/stb/kerning.h"
@@ -89,10 +90,17 @@ void verticalMetrics(const stbtt_fontinfo& info, int& ascender, int& descender, 
     }
 }
 
+// A glyph at the face's size: its bitmap's box and advance, and its coverage once drawn.
+struct Glyph {
+    int index = 0;
+    int advance = 0;                               // 26.6, rounded to a whole pixel
+    int left = 0, top = 0, width = 0, height = 0;  // the bitmap, top down from the baseline
+    std::vector<unsigned char> coverage;
+};
+
 struct Placed {
-    int glyph;
-    int x, y;  // the bitmap's top left in the line, before the line's shift
-    int w, h;
+    Glyph* glyph;  // in the face's glyphs, whose elements stay put
+    int x, y;      // the bitmap's top left in the line, before the line's shift
 };
 
 }  // namespace
@@ -101,39 +109,64 @@ struct FontFace::Font {
     stbtt_fontinfo info;
     float scale;  // pixels per font unit
     int ascent, height, lineSkip;
+    // Each glyph is measured and drawn once, as a line is drawn again and again: an outlined
+    // label draws its text thirteen times.
+    std::unordered_map<std::uint32_t, Glyph> glyphs;
 
     // Font units to 26.6 pixels.
     int toFixed(int units) const {
         return static_cast<int>(std::lround(static_cast<double>(units) * scale * 64));
     }
 
+    Glyph& glyphOf(std::uint32_t codePoint) {
+        auto [at, added] = glyphs.try_emplace(codePoint);
+        Glyph& g = at->second;
+        if (!added) return g;
+        g.index = stbtt_FindGlyphIndex(&info, static_cast<int>(codePoint));
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&info, g.index, &advance, &bearing);
+        g.advance = (toFixed(advance) + 32) & -64;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        stbtt_GetGlyphBitmapBox(&info, g.index, scale, scale, &x0, &y0, &x1, &y1);
+        g.left = x0;
+        g.top = y0;
+        g.width = x1 - x0;
+        g.height = y1 - y0;
+        return g;
+    }
+    const std::vector<unsigned char>& coverageOf(Glyph& g) {
+        if (g.coverage.empty() && g.width > 0 && g.height > 0) {
+            g.coverage.assign(static_cast<std::size_t>(g.width * g.height), 0);
+            stbtt_MakeGlyphBitmap(&info, g.coverage.data(), g.width, g.height, g.width, scale,
+                                  scale, g.index);
+        }
+        return g.coverage;
+    }
+
     struct Line {
         std::vector<Placed> glyphs;
         int minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
-    Line layOut(std::string_view text) const {
+    Line layOut(std::string_view text) {
         Line line;
         line.maxY = height;
-        int x = 0, previousAdvance = 0, previousGlyph = 0;
+        int x = 0, previousAdvance = 0, previousIndex = 0;
         for (std::size_t at = 0; at < text.size();) {
             const std::uint32_t cp = nextCodePoint(text, at);
             if (cp == 0xFEFF || cp == 0xFFFE) continue;
-            const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
-            int advance = 0, bearing = 0;
-            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
+            Glyph& g = glyphOf(cp);
             x += previousAdvance;
-            previousAdvance = (toFixed(advance) + 32) & -64;
-            if (previousGlyph && glyph) x += toFixed(kernTableAdvance(info, previousGlyph, glyph));
-            previousGlyph = glyph;
+            previousAdvance = g.advance;
+            if (previousIndex && g.index)
+                x += toFixed(kernTableAdvance(info, previousIndex, g.index));
+            previousIndex = g.index;
             x = (x + 32) & -64;
-            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
-            const Placed placed{glyph, floor64(x) + x0, ascent + y0, x1 - x0, y1 - y0};
+            const Placed placed{&g, floor64(x) + g.left, ascent + g.top};
             line.glyphs.push_back(placed);
             line.minX = std::min(line.minX, placed.x);
-            line.maxX = std::max(line.maxX, placed.x + placed.w);
+            line.maxX = std::max(line.maxX, placed.x + g.width);
             line.minY = std::min(line.minY, placed.y);
-            line.maxY = std::max(line.maxY, placed.y + placed.h);
+            line.maxY = std::max(line.maxY, placed.y + g.height);
         }
         line.maxX = std::max(line.maxX, floor64(x + previousAdvance));
         return line;
@@ -164,29 +197,28 @@ SDL_Surface* FontFace::render(std::string_view text) {
     const int w = line.maxX - line.minX;
     const int h = line.maxY - line.minY;
     if (w <= 0 || h <= 0) return nullptr;
+    // The coverage is gathered a byte a pixel, then made white pixels of that alpha.
+    std::vector<unsigned char> alpha(static_cast<std::size_t>(w * h), 0);
+    for (const Placed& placed : line.glyphs) {
+        Glyph& g = *placed.glyph;
+        const std::vector<unsigned char>& coverage = font_->coverageOf(g);
+        if (coverage.empty()) continue;
+        const int left = placed.x - line.minX;
+        const int top = placed.y - line.minY;
+        for (int j = 0; j < g.height; ++j) {
+            unsigned char* to = alpha.data() + static_cast<std::size_t>((top + j) * w + left);
+            const unsigned char* from = coverage.data() + static_cast<std::size_t>(j * g.width);
+            for (int i = 0; i < g.width; ++i) to[i] |= from[i];
+        }
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_LockSurface(s);
     for (int j = 0; j < h; ++j) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + j * s->pitch);
-        std::fill_n(row, w, 0x00FFFFFFu);
-    }
-    std::vector<unsigned char> coverage;
-    for (const Placed& g : line.glyphs) {
-        if (g.w <= 0 || g.h <= 0) continue;
-        coverage.assign(static_cast<std::size_t>(g.w * g.h), 0);
-        stbtt_MakeGlyphBitmap(&font_->info, coverage.data(), g.w, g.h, g.w, font_->scale,
-                              font_->scale, g.glyph);
-        const int left = g.x - line.minX;
-        const int top = g.y - line.minY;
-        for (int j = 0; j < g.h; ++j) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) +
-                                                         (top + j) * s->pitch);
-            for (int i = 0; i < g.w; ++i)
-                row[left + i] |=
-                    static_cast<std::uint32_t>(coverage[static_cast<std::size_t>(j * g.w + i)])
-                    << 24;
-        }
+        const unsigned char* from = alpha.data() + static_cast<std::size_t>(j * w);
+        for (int i = 0; i < w; ++i)
+            row[i] = 0x00FFFFFFu | (static_cast<std::uint32_t>(from[i]) << 24);
     }
     SDL_UnlockSurface(s);
     return s;
