@@ -10,7 +10,7 @@
 
 #include "platform/sdl/stb/kerning.h"
 
-// FontFace through stb_truetype, placing glyphs as SDL2_ttf does with FreeType's light hinting:
+// FontFace through stb_truetype, placing glyphs as SDL2_ttf without HarfBuzz does with FreeType:
 // sizes in 26.6 fixed point, each advance rounded to a whole pixel, kerning added unrounded and
 // the pen rounded before each glyph, the line's box grown to every glyph's bitmap, and coverage
 // of overlapping glyphs combined by a bitwise or.
