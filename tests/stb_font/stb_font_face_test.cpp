@@ -61,9 +61,9 @@ const int kPixelSizes[] = {9, 12, 15, 18, 22, 27, 33, 40, 52, 64, 80};
 std::vector<std::string> drawnCharacters() {
     std::vector<std::string> all;
     for (char c = ' '; c <= '~'; ++c) all.emplace_back(1, c);
-    for (const char* symbol : {"\xC2\xA2", "\xC3\x97", "\xE2\x80\x93", "\xE2\x80\x94",
-                               "\xE2\x80\xA2", "\xE2\x80\xA6", "\xE2\x86\x90", "\xE2\x86\x91",
-                               "\xE2\x86\x92", "\xE2\x86\x93"})
+    for (const char* symbol :
+         {"\xC2\xA2", "\xC3\x97", "\xE2\x80\x93", "\xE2\x80\x94", "\xE2\x80\xA2", "\xE2\x80\xA6",
+          "\xE2\x86\x90", "\xE2\x86\x91", "\xE2\x86\x92", "\xE2\x86\x93"})
         all.emplace_back(symbol);
     return all;
 }
