@@ -18,7 +18,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const buildDir = path.resolve(process.argv[2] ?? path.join(here, '..', 'build-web'));
 const at = (name) => path.join(buildDir, name);
 
-const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+const icons = ['icon-48.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 for (const icon of icons) {
   if (!existsSync(at(icon))) throw new Error(`${at(icon)} is missing: the icons are painted first`);
 }

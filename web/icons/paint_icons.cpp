@@ -2,8 +2,9 @@
 // under its crown, on the cabinet's night-blue glass.
 //   keno_web_icons FOLDER
 // writes icon-192.png and icon-512.png (a rounded plate, for launchers that show the icon as
-// it is) and icon-maskable-512.png (glass to the edges, the spot inside the middle 60%, which
-// every mask shape keeps).
+// it is), icon-maskable-512.png (glass to the edges, the spot inside the middle 60%, which
+// every mask shape keeps) and icon-48.png, the same plate for the browser's tab: 16 points at
+// three pixels a point, a fifteenth of the 192's bytes on a first visit.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
             double spotShare;
         };
         for (const Icon& icon :
-             {Icon{"icon-192.png", 192, false, 0.72}, Icon{"icon-512.png", 512, false, 0.72},
+             {Icon{"icon-48.png", 48, false, 0.72}, Icon{"icon-192.png", 192, false, 0.72},
+              Icon{"icon-512.png", 512, false, 0.72},
               Icon{"icon-maskable-512.png", 512, true, 0.56}}) {
             const SurfacePtr picture = paintIcon(fonts, icon.size, icon.fullBleed, icon.spotShare);
             const std::string path = std::string(argv[1]) + "/" + icon.name;

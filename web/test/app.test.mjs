@@ -62,9 +62,13 @@ describe('installing', () => {
     const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
 
-    // Every icon loads as a picture of the size it claims. A maskable one fills its square;
-    // the others are a rounded tile, opaque inside (the middle 80% of the square at least) on
-    // a transparent square.
+    // Every icon, and the tab's, loads as a picture of the size it claims. A maskable one
+    // fills its square; the others are a rounded tile, opaque inside (the middle 80% of the
+    // square at least) on a transparent square.
+    const tabIcon = await phone.page.evaluate(() =>
+      document.getElementById('icon').getAttribute('href'),
+    );
+    assert.equal(tabIcon, 'icon-48.png');
     const icons = await phone.page.evaluate(
       (list) =>
         Promise.all(
@@ -95,7 +99,7 @@ describe('installing', () => {
             };
           }),
         ),
-      manifest.icons,
+      [...manifest.icons, {src: tabIcon, sizes: '48x48', purpose: 'any'}],
     );
     for (const icon of icons) {
       assert.deepEqual(
