@@ -3,6 +3,7 @@
 #include "core/palette.h"
 #include "core/pictures.h"
 #include "game/paytable.h"
+#include "screens/panel.h"
 
 namespace screens {
 namespace {
@@ -12,7 +13,6 @@ using core::layout::Rect;
 using platform::Align;
 using platform::FontSize;
 
-constexpr platform::Color kDim{150, 158, 190};
 constexpr double kMargin = 28;
 constexpr double kRightColumn = 372;  // from the card's left edge
 constexpr double kPlateWidth = 52;
@@ -110,9 +110,9 @@ void drawHelp(platform::Canvas& canvas, const Rect& card, const HelpSheet& sheet
     canvas.text("ODDS", end, rowY, palette::kYellow, Align::Right, FontSize::Small);
     rowY += 24;
     for (auto it = sheet.rows.rbegin(); it != sheet.rows.rend(); ++it) {
-        const platform::Color ink = it->wins ? palette::kWhite : kDim;
+        const platform::Color ink = it->wins ? palette::kWhite : kPanelDimInk;
         canvas.text(std::to_string(it->hits), hitsX, rowY, ink, Align::Right, FontSize::Medium);
-        canvas.text(it->pays, paysX, rowY, it->wins ? palette::kGreen : kDim, Align::Right,
+        canvas.text(it->pays, paysX, rowY, it->wins ? palette::kGreen : kPanelDimInk, Align::Right,
                     FontSize::Medium);
         if (sheet.bet > 0) canvas.text(it->atBet, betX, rowY, ink, Align::Right, FontSize::Medium);
         canvas.text(it->odds, end, rowY, ink, Align::Right, FontSize::Medium);
@@ -120,7 +120,7 @@ void drawHelp(platform::Canvas& canvas, const Rect& card, const HelpSheet& sheet
     }
     // Two short lines, left of CLOSE.
     canvas.text("Pays are credits per credit bet;\nfree plays pay double.", right,
-                card.y + card.h - 54, kDim, Align::Left, FontSize::Small);
+                card.y + card.h - 54, kPanelDimInk, Align::Left, FontSize::Small);
 }
 
 }  // namespace screens

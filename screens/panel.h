@@ -17,6 +17,8 @@ inline constexpr int kPanelDepth = 1000;
 // the last this far in from its sides.
 inline constexpr double kPanelControlsFromBottom = 58;
 inline constexpr double kPanelControlMargin = 24;
+// The ink of a panel's secondary text: labels, notes, pays of nothing.
+inline constexpr platform::Color kPanelDimInk{150, 158, 190};
 
 // Where a panel's CLOSE button stands on its card: the bottom right.
 core::layout::Rect panelCloseBox(const core::layout::Rect& card);

@@ -6,6 +6,7 @@
 
 #include "core/palette.h"
 #include "core/pictures.h"
+#include "screens/panel.h"
 
 namespace screens {
 namespace {
@@ -15,7 +16,6 @@ using core::layout::Rect;
 using platform::Align;
 using platform::FontSize;
 
-constexpr platform::Color kDim{150, 158, 190};
 constexpr platform::Color kExpectedInk{150, 190, 255};
 constexpr double kMargin = 28;
 constexpr double kLineHeight = 22;
@@ -41,7 +41,7 @@ std::string scaleLabel(double power) {
 void lines(platform::Canvas& canvas, const std::vector<StatLine>& list, double left, double right,
            double y) {
     for (const StatLine& line : list) {
-        canvas.text(line.label, left, y, kDim, Align::Left, FontSize::Small);
+        canvas.text(line.label, left, y, kPanelDimInk, Align::Left, FontSize::Small);
         canvas.text(line.value, right, y, line.color, Align::Right, FontSize::Small);
         y += kLineHeight;
     }
@@ -81,7 +81,8 @@ void drawStats(platform::Canvas& canvas, const Rect& card, const StatsSheet& she
     const double end = card.x + card.w - kMargin;
     canvas.text("10-SPOT CATCHES", column, card.y + 56, palette::kYellow, Align::Left,
                 FontSize::Medium);
-    canvas.text(sheet.tenSpotGames, column, card.y + 84, kDim, Align::Left, FontSize::Small);
+    canvas.text(sheet.tenSpotGames, column, card.y + 84, kPanelDimInk, Align::Left,
+                FontSize::Small);
     const double barsX = column + kBarsFrom;
     const double chartY = card.y + 112;
     const double chartHeight = kChartRow * static_cast<double>(sheet.catches.size());
@@ -89,7 +90,7 @@ void drawStats(platform::Canvas& canvas, const Rect& card, const StatsSheet& she
     for (double power = 1; power <= top; power *= 10) {
         const double x = barsX + chartLength(power, top, kBarsLength);
         canvas.sprite(bar(), GridLine, x, chartY - 4, 1, chartHeight + 4);
-        canvas.text(scaleLabel(power), x, chartY + chartHeight + 2, kDim, Align::Center,
+        canvas.text(scaleLabel(power), x, chartY + chartHeight + 2, kPanelDimInk, Align::Center,
                     FontSize::Small);
     }
     double rowY = chartY;
@@ -110,7 +111,7 @@ void drawStats(platform::Canvas& canvas, const Rect& card, const StatsSheet& she
     canvas.sprite(bar(), Expected, column + 110, legendY + 3, 24, 12);
     canvas.text("expected by the exact odds", column + 140, legendY, kExpectedInk, Align::Left,
                 FontSize::Small);
-    canvas.text("bars on a log scale of 1 + games", column, legendY + 21, kDim, Align::Left,
+    canvas.text("bars on a log scale of 1 + games", column, legendY + 21, kPanelDimInk, Align::Left,
                 FontSize::Small);
 }
 
