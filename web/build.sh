@@ -25,6 +25,14 @@ enable_source_packages
 # emcc runs node scripts that need Debian's node modules (acorn and friends).
 export NODE_PATH=/usr/share/nodejs
 
+# The closure compiler minifies the script; Debian's emscripten leaves it out, so it comes from
+# npm at the version this emscripten was made with (web/closure/package-lock.json).
+command -v npm >/dev/null || install_packages npm
+closure=$web_dir/closure
+if [ ! -x "$closure/node_modules/.bin/google-closure-compiler" ]; then
+  (cd "$closure" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
 # build_library SOURCE_PACKAGE CMAKE_OPTION...: unpacks the source package once and builds and
 # installs it into $prefix unless it was built before with the same options. Files under
 # web/overrides/SOURCE_PACKAGE go into its build folder, ahead of the source's own headers.

@@ -22,14 +22,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_stop() {
 
 // The page's side of these is in web/app/page.html.
 // clang-format off
+// The page is not compiled with this file: every name it shares with it is quoted, so that the
+// closure compiler keeps it, and it reaches the file system only through `syncfs`.
 EM_JS(void, web_mount_saved_folder, (const char* folder), {
-    Module.page.mountSave(FS, IDBFS, UTF8ToString(folder), function() {
+    const path = UTF8ToString(folder);
+    FS.mkdirTree(path);
+    FS.mount(IDBFS, {}, path);
+    // Kept on Module too: the browser tests hold a copy back through it.
+    const stored = Module['savedFolder'] = {
+        'syncfs': function(populate, done) { FS.syncfs(populate, done); },
+    };
+    Module['page']['mountSave'](stored, function() {
         _web_saved_folder_loaded();
     });
 });
 
 EM_JS(void, web_store_saved_folder, (), {
-    Module.page.save();
+    Module['page']['save']();
 });
 
 EM_JS(char*, web_address_seed, (), {
@@ -38,19 +47,19 @@ EM_JS(char*, web_address_seed, (), {
 });
 
 EM_JS(void, web_show_ended, (), {
-    if (Module.onEnded) Module.onEnded();
+    if (Module['onEnded']) Module['onEnded']();
 });
 
 EM_JS(void, web_running, (), {
-    Module.page.running();
+    Module['page']['running']();
 });
 
 EM_JS(void, web_first_game_over, (), {
-    Module.page.firstGameOver();
+    Module['page']['firstGameOver']();
 });
 
 EM_JS(void, web_keep_screen_on, (bool on), {
-    Module.page.keepScreenOn(on);
+    Module['page']['keepScreenOn'](on);
 });
 
 EM_JS(void, web_vibrate, (int win), {

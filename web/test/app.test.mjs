@@ -199,7 +199,7 @@ describe('phone habits', () => {
     await phone.waitFor(/^no landscape lock/);  // the turn-your-phone screen stands in
     await phone.page.waitForFunction(() => window.kenoHeard > 0, null, {timeout: 3000});
     const now = await phone.page.evaluate(() => ({
-      state: window.Module.SDL2.audioContext.state,
+      state: window.kenoAudioContexts[0]?.state,
       fullscreen: document.fullscreenElement === document.documentElement,
     }));
     assert.deepEqual(now, {state: 'running', fullscreen: true});

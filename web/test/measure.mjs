@@ -118,7 +118,9 @@ async function drawFrames(browser) {
     const drawn = (window.kenoDrawn = []);
     const idle = (window.kenoIdle = []);
     const gaps = (window.kenoGaps = []);
-    const gl = window.Module.ctx;
+    // The program's own WebGL context: asked again for its kind, the canvas returns it.
+    const canvas = document.querySelector('canvas');
+    const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
     let began = 0;
     let drew = false;
     for (const call of ['drawArrays', 'drawElements']) {

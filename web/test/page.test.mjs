@@ -124,8 +124,7 @@ describe('landscape phone', () => {
   });
 
   test('sound plays after the first touch', async () => {
-    const state = await phone.page.evaluate(() => window.Module.SDL2?.audioContext?.state);
-    assert.equal(state, 'running');
+    assert.equal(await phone.audioState(), 'running');
   });
 });
 

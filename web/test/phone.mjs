@@ -133,6 +133,19 @@ async function openPhone(
   return phone;
 }
 
+// Run in every page before its scripts: keeps each audio context the page makes, for tests that
+// ask whether the sound runs (the program's own names for it are minified).
+function keepAudioContexts() {
+  const Made = window.AudioContext;
+  window.kenoAudioContexts = [];
+  window.AudioContext = class extends Made {
+    constructor(...args) {
+      super(...args);
+      window.kenoAudioContexts.push(this);
+    }
+  };
+}
+
 export class Phone {
   constructor(context, page, url) {
     this.context = context;
@@ -147,8 +160,15 @@ export class Phone {
   // A new page in `context`, with `init` run before the page's own scripts.
   static async inContext(context, url, {init} = {}) {
     const page = await context.newPage();
+    await page.addInitScript(keepAudioContexts);
     if (init) await page.addInitScript(init);
     return new Phone(context, page, url);
+  }
+
+  // The state of the page's audio context ('running', 'suspended'), or undefined before it has
+  // one.
+  audioState() {
+    return this.page.evaluate(() => window.kenoAudioContexts[0]?.state);
   }
 
   // A second page of the same browser profile (its storage, its locks), opened on the game.

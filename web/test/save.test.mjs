@@ -142,9 +142,9 @@ describe('hiding or leaving the page', () => {
       await phone.waitFor('first frame');
       // The next copy to storage hangs, so every save after it waits behind it.
       await phone.page.evaluate(() => {
-        const sync = window.FS.syncfs;
+        const sync = window.Module.savedFolder.syncfs;
         let held = false;
-        window.FS.syncfs = function (populate, done) {
+        window.Module.savedFolder.syncfs = function (populate, done) {
           if (populate || held) return sync.call(this, populate, done);
           held = true;
           return undefined;
