@@ -19,7 +19,7 @@ sdl_checks=$web_dir/sdl-checks.cmake
 
 . "$web_dir/packages.sh"
 install_packages emscripten dpkg-dev nodejs cmake ninja-build libsimpleini-dev fonts-lato \
-  fonts-bebas-neue fonttools g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libstb-dev
+  fonts-bebas-neue fonttools g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libstb-dev patch
 enable_source_packages
 
 # emcc runs node scripts that need Debian's node modules (acorn and friends).
@@ -33,30 +33,47 @@ if [ ! -x "$closure/node_modules/.bin/google-closure-compiler" ]; then
   (cd "$closure" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-# build_library SOURCE_PACKAGE CMAKE_OPTION...: unpacks the source package once and builds and
-# installs it into $prefix unless it was built before with the same options. Files under
-# web/overrides/SOURCE_PACKAGE go into its build folder, ahead of the source's own headers.
+# build_library SOURCE_PACKAGE CMAKE_OPTION...: unpacks the source package (downloaded once)
+# and builds and installs it into $prefix unless it was built before with the same options and
+# patches. Files under web/overrides/SOURCE_PACKAGE go into its build folder, ahead of the
+# source's own headers; web/patches/SOURCE_PACKAGE/*.patch are applied to the source, in order.
 # Every library is built for size: most of a phone's wait for the first frame is the download.
 build_library() {
   local package=$1
   shift
   local stamp=$deps/stamps/$package
   local overrides=$web_dir/overrides/$package
+  local patches=$web_dir/patches/$package
   local wanted="$package -DCMAKE_C_FLAGS_RELEASE=-Oz $*"
   if [ -d "$overrides" ]; then
     wanted+=" overrides $(cd "$overrides" && find . -type f | sort | xargs sha256sum | sha256sum)"
+  fi
+  if [ -d "$patches" ]; then
+    wanted+=" patches $(cd "$patches" && find . -type f | sort | xargs sha256sum | sha256sum)"
   fi
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then return 0; fi
 
   echo "== $package"
   local source=$deps/src/$package
-  if [ ! -d "$source" ]; then
-    mkdir -p "$deps/download/$package" "$deps/src"
+  if [ ! -d "$deps/download/$package" ] || ! ls "$deps/download/$package"/*.dsc >/dev/null 2>&1; then
+    mkdir -p "$deps/download/$package"
     (cd "$deps/download/$package" && apt-get source --download-only -qq "$package" 2>/dev/null)
-    local dsc
-    dsc=$(ls -v "$deps/download/$package"/*.dsc | tail -1)
-    # apt has checked the files against the suite's signed index already.
-    dpkg-source --no-check -x "$dsc" "$source" >/dev/null
+  fi
+  # Unpacked afresh each build, so that the patches meet the source as it was released.
+  rm -rf "$source"
+  mkdir -p "$deps/src"
+  local dsc
+  dsc=$(ls -v "$deps/download/$package"/*.dsc | tail -1)
+  # apt has checked the files against the suite's signed index already.
+  dpkg-source --no-check -x "$dsc" "$source" >/dev/null
+  if [ -d "$patches" ]; then
+    local patch
+    for patch in "$patches"/*.patch; do
+      patch -d "$source" -p1 --quiet --forward <"$patch" || {
+        echo "web/build.sh: $patch does not apply to $package" >&2
+        exit 1
+      }
+    done
   fi
   rm -rf "$deps/build/$package"
   emcmake cmake -S "$source" -B "$deps/build/$package" -G Ninja -Wno-dev \
