@@ -5,10 +5,12 @@ const build = '__KENO_BUILD__';
 const files = __KENO_FILES__;
 const cacheName = 'keno-' + build;
 
-// Fetched through the HTTP cache: on a first visit the page has just downloaded them, and
-// the server answers the revalidation with a short 304.
+// Each file is asked of the server again, never taken from the HTTP cache as it stands: a host
+// that lets browsers keep files for a while would otherwise hand a new build's worker the old
+// build's script beside the new program. An unchanged file costs a short 304.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)));
+  const fresh = files.map((file) => new Request(file, {cache: 'no-cache'}));
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(fresh)));
 });
 
 // A worker of a new build waits until no page of the old one is open: the next start of the

@@ -1,13 +1,23 @@
 // The game as a phone app: Chromium judges it installable (a persistent profile, as installing
-// needs), it plays offline from its service worker and keeps the save, and the first touch
+// needs), it plays offline from its service worker and keeps the save, a new build's worker
+// keeps only that build's files and starts at the next start, and the first touch
 // brings full screen and sound; the screen stays on during a draw, and hits and wins buzz
 // while the sound is on.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {
+  copyFileSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
 import {networkInterfaces, tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
 import {chromium} from 'playwright-core';
 
 import {
@@ -145,6 +155,82 @@ describe('offline play', () => {
     await phone.waitFor('first frame', {from});
     assert.deepEqual(phone.record('loaded', from), played);
     await phone.close();
+  });
+});
+
+// Puts `text` in `folder` as `name`, with its compressed twins, as a deploy would.
+function deploy(folder, name, text) {
+  const file = path.join(folder, name);
+  writeFileSync(file, text);
+  writeFileSync(file + '.gz', gzipSync(text));
+  writeFileSync(file + '.br', brotliCompressSync(text));
+}
+
+describe('a new build on a host that lets browsers keep its files', () => {
+  let browser;
+  let folder;
+  before(async () => {
+    folder = mkdtempSync(path.join(tmpdir(), 'keno-host-'));
+    for (const name of readdirSync(buildDir)) {
+      const file = path.join(buildDir, name);
+      if (statSync(file).isFile()) copyFileSync(file, path.join(folder, name));
+    }
+    browser = await startBrowser({folder, cacheControl: 'max-age=3600'});
+  });
+  after(async () => {
+    await browser?.close();
+    rmSync(folder, {recursive: true, force: true});
+  });
+
+  test('its worker keeps every file of the new build, which starts at the next start', async () => {
+    const phone = await browser.open(landscape);
+    await phone.waitFor('first frame');
+    await controlled(phone);
+
+    // The next build: another script, and the worker named after it.
+    const mark = '\n// the next build\n';
+    const worker = readFileSync(path.join(folder, 'sw.js'), 'utf8');
+    const build = worker.match(/'([0-9a-f]{16})'/)[1];
+    deploy(folder, 'index.js', readFileSync(path.join(folder, 'index.js'), 'utf8') + mark);
+    deploy(folder, 'sw.js', worker.replace(build, build.split('').reverse().join('')));
+    const nextCache = 'keno-' + build.split('').reverse().join('');
+    const isNext = (text) => text.endsWith('// the next build\n');
+    const script = (page) =>
+      page.evaluate(async () => (await fetch('index.js')).text());
+
+    // Loading the page looks for a new worker: it installs and waits for the old build's page.
+    let from = phone.lines.length;
+    await phone.page.reload();
+    await phone.waitFor('first frame', {from});
+    const waiting = await phone.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      for (let i = 0; i < 200 && !registration.waiting; ++i)
+        await new Promise((done) => setTimeout(done, 100));
+      return Boolean(registration.waiting);
+    });
+    assert.ok(waiting, 'no new worker installed');
+    const kept = await phone.page.evaluate(async (name) => {
+      const response = await (await caches.open(name)).match('index.js');
+      return response ? response.text() : '';
+    }, nextCache);
+    assert.ok(isNext(kept), "the new build's cache holds the old build's script");
+    assert.ok(!isNext(await script(phone.page)), 'the new build took over a running game');
+
+    // The next start of the game is the new build's, and the old build's cache is gone.
+    await phone.page.close();
+    const next = await phone.beside();
+    await next.waitFor('first frame');
+    for (let reload = 0; reload < 5 && !isNext(await script(next.page)); ++reload) {
+      from = next.lines.length;
+      await next.page.reload();
+      await next.waitFor('first frame', {from});
+    }
+    assert.ok(isNext(await script(next.page)), 'the new build did not start');
+    const left = await next.page.evaluate(async () =>
+      (await caches.keys()).filter((name) => name.startsWith('keno-')),
+    );
+    assert.deepEqual(left, [nextCache]);
+    await next.close();
   });
 });
 

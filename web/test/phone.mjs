@@ -74,10 +74,10 @@ export const phoneContext = (viewport, pixelRatio = 2) => ({
 
 // Starts the server and the browser; returns {url, open(viewport, options), close()}.
 // `folder` is the build served; `onSent` hears of each answer of the server; `encodings`
-// limits the compressed files the server sends.
-export async function startBrowser({folder = buildDir, onSent, encodings} = {}) {
+// limits the compressed files the server sends; `cacheControl` is the server's header.
+export async function startBrowser({folder = buildDir, onSent, encodings, cacheControl} = {}) {
   mkdirSync(shots, {recursive: true});
-  const server = await serve(folder, {onSent, encodings});
+  const server = await serve(folder, {onSent, encodings, cacheControl});
   const browser = await chromium.launch({executablePath: executablePath(), args: browserArgs});
   return {
     url: server.url,

@@ -48,10 +48,19 @@ async function regularFile(file) {
 
 // Resolves to {url, close()} once the server listens; port 0 picks a free port. `onSent` is
 // told of each answer: {name, status, bytes (of the body), encoding}. `tls` ({cert, key}, PEM
-// text) serves https. `encodings` limits the twins sent, as a host that only gzips would.
+// text) serves https. `encodings` limits the twins sent, as a host that only gzips would;
+// `cacheControl` is the header of every answer (a host may let browsers keep files for a while,
+// `max-age=600`).
 export function serve(
   folder,
-  {port = 0, host = '127.0.0.1', onSent, tls, encodings = twins.map(([name]) => name)} = {},
+  {
+    port = 0,
+    host = '127.0.0.1',
+    onSent,
+    tls,
+    encodings = twins.map(([name]) => name),
+    cacheControl = 'no-cache',
+  } = {},
 ) {
   const root = path.resolve(folder);
   const answer = async (request, response) => {
@@ -76,8 +85,9 @@ export function serve(
     const etag = `"${sent.info.size.toString(36)}-${Math.floor(sent.info.mtimeMs).toString(36)}-${sent.encoding}"`;
     const headers = {
       'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-      // Always asked again, answered with 304 while unchanged: a new build is seen at once.
-      'Cache-Control': 'no-cache',
+      // By default always asked again, answered with 304 while unchanged: a new build is seen
+      // at once.
+      'Cache-Control': cacheControl,
       ETag: etag,
       Vary: 'Accept-Encoding',
     };
