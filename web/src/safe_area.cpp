@@ -3,8 +3,10 @@
 #include <emscripten.h>
 
 // The browser gives the insets to style only: an invisible element padded by them is asked for
-// its computed padding (one style read, about 3 microseconds). It is made on the first call and
-// kept.
+// its computed padding. The probe is made on the first call and kept. A style read can cost
+// tens of microseconds (it may bring the page's style up to date), so it is made again only
+// after the page's size or the screen's orientation changed: a turn of half a circle moves a
+// notch from one side to the other without a resize.
 // clang-format off
 EM_JS(void, web_read_safe_area, (), {
     let probe = Module.kenoSafeAreaProbe;
@@ -17,7 +19,14 @@ EM_JS(void, web_read_safe_area, (), {
             'env(safe-area-inset-bottom, 0px) env(safe-area-inset-left, 0px)';
         document.body.appendChild(probe);
         Module.kenoSafeAreaProbe = probe;
+        Module.kenoSafeAreaStale = true;
+        const stale = function() { Module.kenoSafeAreaStale = true; };
+        window.addEventListener('resize', stale);
+        window.addEventListener('orientationchange', stale);
+        if (screen.orientation) screen.orientation.addEventListener('change', stale);
     }
+    if (!Module.kenoSafeAreaStale) return;
+    Module.kenoSafeAreaStale = false;
     const style = getComputedStyle(probe);
     Module.kenoSafeArea = [style.paddingLeft, style.paddingTop, style.paddingRight,
                            style.paddingBottom].map(function(text) {
