@@ -55,7 +55,7 @@ build_library() {
 
   echo "== $package"
   local source=$deps/src/$package
-  if [ ! -d "$deps/download/$package" ] || ! ls "$deps/download/$package"/*.dsc >/dev/null 2>&1; then
+  if ! ls "$deps/download/$package"/*.dsc >/dev/null 2>&1; then
     mkdir -p "$deps/download/$package"
     (cd "$deps/download/$package" && apt-get source --download-only -qq "$package" 2>/dev/null)
   fi

@@ -192,8 +192,9 @@ describe('a new build on a host that lets browsers keep its files', () => {
     const worker = readFileSync(path.join(folder, 'sw.js'), 'utf8');
     const build = worker.match(/'([0-9a-f]{16})'/)[1];
     deploy(folder, 'index.js', readFileSync(path.join(folder, 'index.js'), 'utf8') + mark);
-    deploy(folder, 'sw.js', worker.replace(build, build.split('').reverse().join('')));
-    const nextCache = 'keno-' + build.split('').reverse().join('');
+    const nextBuild = build.split('').reverse().join('');
+    deploy(folder, 'sw.js', worker.replace(build, nextBuild));
+    const nextCache = 'keno-' + nextBuild;
     const isNext = (text) => text.endsWith('// the next build\n');
     const script = (page) =>
       page.evaluate(async () => (await fetch('index.js')).text());
