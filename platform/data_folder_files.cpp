@@ -275,6 +275,11 @@ FileWrite moveAside(DataFolderLock& lock, const std::string& name, bool durable)
 FileWrite copyAside(DataFolderLock& lock, const std::string& name, std::string_view bytes,
                     unsigned mode, bool durable) {
     FileWrite out = toFreeAsideName(lock, name, [&](const fs::path& to) {
+        // A copy of these very bytes kept before (a start that saved nothing since) is the
+        // copy: a game started again and again on the same file keeps it once.
+        if (const FileRead kept = readFileBounded(to, bytes.size());
+            kept.status == FileRead::Status::Read && kept.bytes == bytes)
+            return 0;
         const int fd = createNew(to, mode);
         if (fd < 0) return errno;
         bool ok = writeAll(fd, bytes) && (!durable || ::fsync(fd) == 0);

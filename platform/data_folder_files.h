@@ -55,7 +55,8 @@ FileWrite replaceFile(DataFolderLock& lock, const std::string& name, std::string
 FileWrite moveAside(DataFolderLock& lock, const std::string& name, bool durable = true);
 
 // Writes `bytes` (what `name` held) to a new, free NAME.badN with permission bits `mode`,
-// flushed, then read back whole and compared before it counts as kept.
+// flushed, then read back whole and compared before it counts as kept. A NAME.badN that
+// already holds exactly `bytes` is that copy: nothing new is made.
 FileWrite copyAside(DataFolderLock& lock, const std::string& name, std::string_view bytes,
                     unsigned mode, bool durable = true);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/data_folder_files.h"
+#include "platform/printable.h"
 
 namespace platform {
 
@@ -36,9 +37,25 @@ std::optional<std::string> FolderTextFiles::read(const std::string& name, std::s
 }
 
 bool FolderTextFiles::replace(const std::string& name, const std::string& text) {
-    const bool replaced = replaceFile(lock(), name, text, durable_).ok;
-    if (replaced && onReplaced_) onReplaced_(name);
-    return replaced;
+    DataFolderLock& folderLock = lock();
+    const FileWrite written = replaceFile(folderLock, name, text, durable_);
+    if (written.ok) {
+        if (!failure_.empty() && report_) report_(printable(name) + " is written again");
+        failure_.clear();
+        if (onReplaced_) onReplaced_(name);
+        return true;
+    }
+    // A folder this game may not write at all is said once for all its files; a lock lost
+    // just now may be seen first here.
+    if (folderLock.state() != DataFolderLock::State::Held) {
+        if (folderLock.lost() && report_) report_(folderLock.why());
+        return false;
+    }
+    const std::string message =
+        written.why + "; " + printable(name) + " is kept as it was, without the latest changes";
+    if (message != failure_ && report_) report_(message);
+    failure_ = message;
+    return false;
 }
 
 std::string FolderTextFiles::setAside(const std::string& name) {

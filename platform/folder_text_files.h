@@ -13,12 +13,15 @@ namespace platform {
 // data_folder_files.h): read whole only when a regular file of at most kLargestFile bytes,
 // replaced through a new temporary beside it, set aside by renaming to a free NAME.badN; no
 // write at all unless this process is the folder's writer. A file that cannot be written is
-// not said here: the save file beside it, in the same folder, already says so in one line.
+// said in one line through `report`, once until it is written again; a folder this process
+// may not write in at all is the save file's to say, beside it in the same folder.
 class FolderTextFiles final : public TextFiles {
 public:
     static constexpr std::uintmax_t kLargestFile = 1 << 20;
+    using Reporter = std::function<void(const std::string&)>;
 
-    explicit FolderTextFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit FolderTextFiles(std::filesystem::path folder, Reporter report = {})
+        : folder_(std::move(folder)), report_(std::move(report)) {}
 
     std::optional<std::string> read(const std::string& name, std::string& problem) override;
     bool replace(const std::string& name, const std::string& text) override;
@@ -31,10 +34,15 @@ public:
         onReplaced_ = std::move(callback);
     }
 
+    // The last replacement of a file failed (while this process is the folder's writer).
+    bool failing() const { return !failure_.empty(); }
+
 private:
     DataFolderLock& lock();
 
     std::filesystem::path folder_;
+    Reporter report_;
+    std::string failure_;  // what the last failed replacement said, until one succeeds
     std::shared_ptr<DataFolderLock> lock_;
     bool durable_ = true;
     std::function<void(const std::string&)> onReplaced_;

@@ -52,6 +52,29 @@ void IniFileStore::problem(const std::string& message) {
     if (reported_.insert(message).second) report_(message);
 }
 
+void IniFileStore::writeFailed(const std::string& message) {
+    if (message != writeFailure_) report_(message);
+    writeFailure_ = message;
+}
+
+IniFileStore::Trouble IniFileStore::trouble() const {
+    if (!lock_) return Trouble::None;
+    switch (lock_->state()) {
+        case DataFolderLock::State::HeldElsewhere:
+            return Trouble::OpenElsewhere;
+        case DataFolderLock::State::Lost:
+            return Trouble::LockLost;
+        case DataFolderLock::State::Unavailable:
+            return Trouble::CannotWrite;
+        case DataFolderLock::State::Held:
+            break;
+    }
+    if (tooLarge_) return Trouble::TooLarge;
+    if (frozen_) return Trouble::KeptAsItIs;
+    if (!writeFailure_.empty()) return Trouble::CannotWrite;
+    return Trouble::None;
+}
+
 namespace {
 // Save files are short text; control bytes other than tab and line ends mean it is not one.
 bool looksLikeText(const std::string& bytes) {
@@ -86,7 +109,7 @@ void IniFileStore::open(const std::string& fileName) {
     doc_ = std::make_unique<Document>();
     // The lock comes before the read: what this game writes must build on what it read.
     if (!lock_) lock_ = DataFolderLock::take(folder_);
-    if (lock_->heldElsewhere()) problem(lock_->why() + ": this game is not saved");
+    if (lock_->state() != DataFolderLock::State::Held) problem(lock_->why());
     load();
 }
 
@@ -156,7 +179,7 @@ void IniFileStore::load() {
 void IniFileStore::startAfresh(const std::string& why) {
     doc_ = std::make_unique<Document>();
     const std::string shown = printable((folder_ / fileName_).string());
-    if (lock_->heldElsewhere()) {
+    if (lock_->state() != DataFolderLock::State::Held) {
         frozen_ = true;
         problem(shown + " " + why + "; starting afresh");
         return;
@@ -173,7 +196,7 @@ void IniFileStore::startAfresh(const std::string& why) {
 // The name of the copy, or empty when none could be made; then the file is never replaced.
 std::string IniFileStore::keepOriginal() {
     if (!originalKeptAs_.empty() || frozen_) return originalKeptAs_;
-    if (lock_->heldElsewhere()) return {};
+    if (lock_->state() != DataFolderLock::State::Held) return {};
     const FileWrite copy = copyAside(*lock_, fileName_, original_, originalMode_, durable_);
     if (copy.ok)
         originalKeptAs_ = printable(copy.name);
@@ -191,7 +214,7 @@ double IniFileStore::read(const std::string& section, const std::string& key, do
     const std::string kept = keepOriginal();
     problem("savedata value " + printable(section + "/" + key) + " = \"" + printable(text, 40) +
             "\" " +
-            (number ? "is beyond 2^51, more than the game counts exactly" : "is not a number") +
+            (number ? "is beyond 2^52, more than a save file holds" : "is not a number") +
             "; using " + formatStoredNumber(fallback) +
             (kept.empty() ? "; the file is kept as it is and progress is not saved"
                           : " (the file as it was is kept as " + kept + ")"));
@@ -208,6 +231,16 @@ std::optional<std::string> IniFileStore::storedText(const std::string& section,
 }
 
 void IniFileStore::write(const std::string& section, const std::string& key, double value) {
+    // A value the next start would refuse is never written: the file stays as it last was.
+    if (!(std::fabs(value) <= kLargestNumber)) {
+        if (!tooLarge_)
+            problem("savedata value " + printable(section + "/" + key) + " = " +
+                    formatStoredNumber(value) +
+                    " is beyond 2^52, more than a save file holds; the file is kept as it was "
+                    "and progress is no longer saved");
+        tooLarge_ = frozen_ = true;
+        return;
+    }
     doc_->ini.SetValue(section.c_str(), key.c_str(), formatStoredNumber(value).c_str());
     dirty_ = true;
     // SimpleIni keeps every value it was ever given until the document is reset, so a game
@@ -224,7 +257,7 @@ void IniFileStore::write(const std::string& section, const std::string& key, dou
 void IniFileStore::close() {
     if (!dirty_) return;
     // The load or the lock said why already, and that play goes on without saving.
-    if (frozen_ || lock_->heldElsewhere()) return;
+    if (frozen_ || lock_->state() != DataFolderLock::State::Held) return;
     std::string text;
     if (doc_->ini.Save(text) < 0) {
         problem("cannot lay out the save file; not saved");
@@ -232,10 +265,17 @@ void IniFileStore::close() {
     }
     if (onSaving_) onSaving_();
     const FileWrite saved = replaceFile(*lock_, fileName_, text, durable_);
-    if (!saved.ok) {
-        problem(saved.why + "; progress is not saved yet");
+    if (lock_->lost()) {
+        problem(lock_->why());
         return;
     }
+    if (!saved.ok) {
+        writeFailed(saved.why + "; progress is not saved yet");
+        return;
+    }
+    if (!writeFailure_.empty())
+        report_(printable((folder_ / fileName_).string()) + " is saved again");
+    writeFailure_.clear();
     dirty_ = false;
     if (onSaved_) onSaved_();
 }

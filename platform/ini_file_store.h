@@ -52,6 +52,16 @@ public:
     // The text a key holds in the document: what is on disk after a completed close.
     std::optional<std::string> storedText(const std::string& section, const std::string& key) const;
     const std::filesystem::path& folder() const { return folder_; }
+    // Why what the game does now is not on disk, the worst first; None while it is.
+    enum class Trouble {
+        None,
+        OpenElsewhere,  // another game holds the folder: nothing is ever saved
+        LockLost,       // keno.lock was removed or replaced: nothing more is saved
+        CannotWrite,    // the folder or the file cannot be written (a full disk, no permission)
+        TooLarge,       // a number grew beyond what a save file holds: nothing more is saved
+        KeptAsItIs,     // the file could not be read or kept aside: it is never replaced
+    };
+    Trouble trouble() const;
     // Another game holds the folder: nothing this game does is saved.
     bool openElsewhere() const { return lock_ && lock_->heldElsewhere(); }
     // The file on disk is kept as it is: progress is not saved this run.
@@ -61,9 +71,11 @@ public:
 
     // Files larger than this are not a save file of ours: they are set aside, never read.
     static constexpr std::uintmax_t kLargestFile = 1 << 20;
-    // Stored numbers beyond this in size are read as damaged: quarter dollars are exact only
-    // below 2^53 quarters, so a balance there could show and take wrong amounts.
-    static constexpr double kLargestNumber = 2251799813685248.0;  // 2^51
+    // Stored numbers beyond this in size are read as damaged (1e308 dollars would make the
+    // balance in credits infinite), and the store never writes one: what it writes it reads
+    // back. 2^52 lies 2^51 above the largest balance exact to the quarter, more than 10^8 games
+    // of the largest pay with its free plays, so play from any readable value stays readable.
+    static constexpr double kLargestNumber = 4503599627370496.0;  // 2^52
 
 private:
     void load();
@@ -71,6 +83,7 @@ private:
     std::string keepOriginal();
     bool holdsAnExpectedKey() const;
     void problem(const std::string& message);
+    void writeFailed(const std::string& message);
 
     struct Document;
     std::filesystem::path folder_;
@@ -90,6 +103,10 @@ private:
     bool loaded_ = false;
     bool dirty_ = false;
     bool frozen_ = false;  // the file on disk must not be replaced (unreadable, not set aside)
+    bool tooLarge_ = false;
+    // What the last failed replacement said; empty once one succeeds. Each new failure is said
+    // once, and again after the file could be written in between.
+    std::string writeFailure_;
     bool durable_ = true;
     static constexpr int kCompactAfterWrites = 1000;
     int writesSinceCompact_ = 0;

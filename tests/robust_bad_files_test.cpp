@@ -98,6 +98,7 @@ struct Outcome {
     std::vector<std::string> stderrLines;
     double startCredit = 0;      // in the lobby, before any play
     bool openElsewhere = false;  // the game knew that it was not saved
+    app::SaveNotice notice = app::SaveNotice::None;  // what the window shows after the game
 };
 
 // Starts the real game on `folder`, enters the game screen, bets, marks five spots and plays
@@ -140,6 +141,7 @@ Outcome startAndPlay(const fs::path& folder) {
             fail("the game never ended");
         if (s.wins + s.losses != settled + 1) fail("the game was not settled");
         if (s.credit < 0) fail("the balance is below 0");
+        out.notice = game.saveNotice();
     }
     out.stderrLines = capture.lines();
     return out;
@@ -262,17 +264,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"MinusInfinity", withCredit("-inf"), Kept::Copied, "is not a number", 0},
         BadFile{"BeyondADouble", withCredit("1e400"), Kept::Copied, "is not a number", 0},
         BadFile{"MinusZero", withCredit("-0"), Kept::Read, nullptr, 0},
-        // Beyond 2^51 dollars a wager or a win could vanish in the balance, and a balance in
-        // credits could be infinite: such a value is damaged, as one that is not a number.
-        BadFile{"HugeBalance", withCredit("1e308"), Kept::Copied, "is beyond 2^51", 0},
+        // A balance in credits could be infinite: a value beyond 2^52 is damaged, as one that
+        // is not a number. From 2^51 quarters are no longer exact: such a value is read as it
+        // is and said, since play from it must stay readable (the store writes nothing beyond
+        // 2^52).
+        BadFile{"HugeBalance", withCredit("1e308"), Kept::Copied, "is beyond 2^52", 0},
         BadFile{"LargestBalance", withCredit("1.7976931348623157e308"), Kept::Copied,
-                "is beyond 2^51", 0},
-        BadFile{"JustBeyondExact", withCredit("2251799813685248.5"), Kept::Copied, "is beyond 2^51",
-                0},
+                "is beyond 2^52", 0},
         BadFile{"LargestExact", withCredit("2251799813685248"), Kept::Read, nullptr,
                 2251799813685248.0},
+        BadFile{"JustBeyondExact", withCredit("2251799813685248.5"), Kept::Read,
+                "quarters are no longer exact", 2251799813685248.5},
+        BadFile{"LargestReadable", withCredit("4503599627370496"), Kept::Read,
+                "quarters are no longer exact", 4503599627370496.0},
+        BadFile{"JustBeyondReadable", withCredit("4503599627370497"), Kept::Copied,
+                "is beyond 2^52", 0},
         BadFile{"NegativeBalance", withCredit("-1234.5"), Kept::Read, "is below 0", -1234.5},
-        BadFile{"HugeNegativeBalance", withCredit("-1e300"), Kept::Copied, "is beyond 2^51", 0},
+        BadFile{"HugeNegativeBalance", withCredit("-1e300"), Kept::Copied, "is beyond 2^52", 0},
         // Text that is not a save file of this game: its balance must not be replaced unread.
         BadFile{"ColonForm", "credit: 1234.5\nwins: 3\n", Kept::Aside,
                 "holds none of the keys of a save file", 5000},
@@ -453,15 +461,18 @@ TEST(SaveFile, AFullDisk) {
         std::vector<std::string> f = out.failures;
         if (readAll(file) != kPlayed) f.push_back("the file was changed");
         if (out.startCredit != 1234.5) f.push_back("the stored balance was not read");
-        int said = 0;
+        // One line for each file that could not be written, each naming it and the cause.
+        std::set<std::string> named;
         for (const auto& line : out.stderrLines) {
             if (line.rfind("keno: ", 0) != 0) continue;
-            ++said;
             if (line.find("No space left on device") == std::string::npos)
                 f.push_back("unclear: " + line);
+            for (const char* name : {"savedata.ini", "history.ini"})
+                if (line.find(name) != std::string::npos && !named.insert(name).second)
+                    f.push_back(std::string(name) + " named twice: " + line);
         }
-        if (said != 1)
-            f.push_back("expected one line on standard error, got " + std::to_string(said));
+        if (named.size() != 2) f.push_back("expected a line for each of the two files");
+        if (out.notice != app::SaveNotice::CannotWrite) f.push_back("no notice of a full disk");
         ::umount2(folder.path().c_str(), MNT_DETACH);
         return f;
     });

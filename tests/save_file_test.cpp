@@ -235,27 +235,30 @@ TEST(SaveFile, AFileThatIsNotTextIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_NE(k.problems[0].find("savedata.ini.bad2"), std::string::npos);
 }
 
-TEST(SaveFile, AFolderThatCannotBeWrittenDoesNotStopPlayAndIsTriedAgain) {
+// A game that could not take its folder at start never writes there later, once it could:
+// another game may have saved there since this one read.
+TEST(SaveFile, AFolderThatCannotBeWrittenAtStartStaysUnwritten) {
     KenoWorld k;
     std::filesystem::create_directory(k.folder.file("blocked"));
-    platform::IniFileStore store(k.folder.file("blocked") / "sub",
-                                 [&](const std::string& l) { k.problems.push_back(l); });
-    // A file where the folder should be: every save fails, the same problem is said once.
-    writeFile(k.folder.file("blocked") / "sub", "not a folder");
+    const auto folder = k.folder.file("blocked") / "sub";
+    platform::IniFileStore store(folder, [&](const std::string& l) { k.problems.push_back(l); });
+    // A file where the folder should be: nothing is saved, and that is said once.
+    writeFile(folder, "not a folder");
     for (int i = 0; i < 3; ++i) {
         store.open("savedata.ini");
         store.write("fakemoney", "credit", 10 + i);
         store.close();
-        EXPECT_EQ(store.read("fakemoney", "credit", 0), 10 + i);
+        EXPECT_EQ(store.read("fakemoney", "credit", 0), 10 + i);  // play goes on
     }
-    EXPECT_EQ(k.problems.size(), 1u);
-    std::filesystem::remove(k.folder.file("blocked") / "sub");
+    ASSERT_EQ(k.problems.size(), 1u);
+    EXPECT_NE(k.problems[0].find("this game is not saved"), std::string::npos) << k.problems[0];
+    EXPECT_EQ(store.trouble(), platform::IniFileStore::Trouble::CannotWrite);
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
     store.open("savedata.ini");
     store.write("fakemoney", "wins", 1);
     store.close();
-    platform::IniFileStore reader(k.folder.file("blocked") / "sub", [](const std::string&) {});
-    reader.open("savedata.ini");
-    EXPECT_EQ(reader.read("fakemoney", "credit", 0), 12);
+    EXPECT_FALSE(std::filesystem::exists(folder / "savedata.ini"));
 }
 
 TEST(SaveFile, AReadOnlyFileIsNeverReplaced) {

@@ -8,10 +8,15 @@
 
 namespace app {
 
+namespace {
+// Quarter dollars are exact below 2^53 quarters.
+constexpr double kLargestExactBalance = 2251799813685248.0;  // 2^51
+}  // namespace
+
 GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Device& device)
     : options_(std::move(options)),
       store_(options_.dataFolder, options_.report),
-      files_(options_.dataFolder),
+      files_(options_.dataFolder, [this](const std::string& line) { store_.report(line); }),
       ads_([this] { return world_.scene.frame(); }),
       world_(sound, store_, random_, ads_, device,
              core::Config{KENO_BANNER_AD_UNIT, KENO_INTERSTITIAL_AD_UNIT, options_.seed}) {
@@ -66,9 +71,13 @@ void GameApp::reportOddStoredValues() {
         odd("prefs/speedpick", s.speedpick, "is not a draw speed (1 to 3); drawing at the slowest");
     if (s.music != 1 && s.music != 2)
         odd("prefs/music", s.music, "is neither 1 (sound on) nor 2 (off); playing silently");
-    // Balances beyond 2^51 dollars are read as damaged by the store, and never reach here.
+    // Balances beyond 2^52 dollars are read as damaged by the store, and never reach here.
     if (s.credit < 0)
         odd("fakemoney/credit", s.credit, "is below 0; START tops it up to 500 or more");
+    if (s.credit > kLargestExactBalance)
+        odd("fakemoney/credit", s.credit,
+            "is beyond 2^51 dollars, where quarters are no longer exact; wagers and pays are "
+            "rounded there");
 }
 
 }  // namespace app

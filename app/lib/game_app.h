@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/lib/save_notice.h"
 #include "app/lib/traced_text_files.h"
 #include "core/world.h"
 #include "platform/folder_text_files.h"
@@ -47,6 +48,8 @@ public:
     core::World& world() { return world_; }
     platform::SimulatedAds& ads() { return ads_; }
     platform::IniFileStore& store() { return store_; }
+    // Why the game is not wholly saved now, for the window's notice.
+    SaveNotice saveNotice() const { return app::saveNotice(store_, files_); }
 
 private:
     void reportOddStoredValues();

@@ -131,9 +131,8 @@ void WindowLoop::present(bool target) {
     s_.look.beginFrame();
     s_.game.runFrame(&s_.look.canvas());
     s_.look.drawAds(s_.game.ads(), screens::screenCovered(s_.game.world()));
-    if (s_.game.store().openElsewhere())
-        drawNotSavedNotice(s_.look.canvas(),
-                           s_.game.world().scene.screenName() == screens::kGameScreen);
+    drawNotSavedNotice(s_.look.canvas(), s_.game.saveNotice(),
+                       s_.game.world().scene.screenName() == screens::kGameScreen);
     // A frame that looks like the one on screen is not presented again, unless the window
     // needs it drawn (exposed, resized) or it is the frame a run ends on.
     if (s_.look.finishFrame(mustShow_ || target || presented_ == 0)) {
