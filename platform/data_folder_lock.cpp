@@ -109,7 +109,8 @@ void DataFolderLock::lock() {
         ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int error = errno;
-        if (error == ELOOP) return unavailable(shown + " is a symbolic link, not the game's lock file");
+        if (error == ELOOP)
+            return unavailable(shown + " is a symbolic link, not the game's lock file");
         if (exists) return unavailable("cannot open " + shown + reason(error));
         if (error == EACCES || error == EPERM || error == EROFS)
             return unavailable("cannot write in " + printable(folder_.string()) + reason(error) +

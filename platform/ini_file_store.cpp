@@ -213,8 +213,7 @@ double IniFileStore::read(const std::string& section, const std::string& key, do
     if (number && std::fabs(value) <= kLargestNumber) return value;
     const std::string kept = keepOriginal();
     problem("savedata value " + printable(section + "/" + key) + " = \"" + printable(text, 40) +
-            "\" " +
-            (number ? "is beyond 2^52, more than a save file holds" : "is not a number") +
+            "\" " + (number ? "is beyond 2^52, more than a save file holds" : "is not a number") +
             "; using " + formatStoredNumber(fallback) +
             (kept.empty() ? "; the file is kept as it is and progress is not saved"
                           : " (the file as it was is kept as " + kept + ")"));

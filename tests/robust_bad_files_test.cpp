@@ -82,6 +82,7 @@ private:
 // A complete file of a player who has played: the balance, a statistic that one game of five
 // spots never writes ("ball7", the mark that the rest of the file survived), and the prefs.
 const std::string kPrefs = "[prefs]\ndenom=25\nmusic=1\ntheme=1\nspeedpick=3\nfirstlaunch=1\n";
+const std::string kPrivate = "a private file of the player's\n";
 const std::string kPlayed = kPrefs + "[fakemoney]\ncredit=1234.5\nwins=3\n[stats]\nball7=-77.25\n";
 
 // What becomes of the player's bytes.
@@ -96,14 +97,15 @@ enum class Kept {
 struct Outcome {
     std::vector<std::string> failures;
     std::vector<std::string> stderrLines;
-    double startCredit = 0;      // in the lobby, before any play
-    bool openElsewhere = false;  // the game knew that it was not saved
+    double startCredit = 0;                          // in the lobby, before any play
+    bool openElsewhere = false;                      // the game knew that it was not saved
     app::SaveNotice notice = app::SaveNotice::None;  // what the window shows after the game
 };
 
 // Starts the real game on `folder`, enters the game screen, bets, marks five spots and plays
-// one game to its end, checking every invariant of the record after every frame.
-Outcome startAndPlay(const fs::path& folder) {
+// one game to its end, checking every invariant of the record after every frame. `beforeStart`
+// runs just before START is pressed.
+Outcome startAndPlay(const fs::path& folder, const std::function<void()>& beforeStart = {}) {
     Outcome out;
     auto fail = [&](const std::string& why) { out.failures.push_back(why); };
     StderrCapture capture;
@@ -135,6 +137,7 @@ Outcome startAndPlay(const fs::path& folder) {
         tap(layout::kBetMax);
         for (int k : {3, 17, 42, 58, 71}) tap(layout::spot(k));
         const double settled = s.wins + s.losses;
+        if (beforeStart) beforeStart();
         tap(layout::kStartRoll);
         if (s.ispicking != 1) fail("START did not start a game");
         if (!harness.runUntil([&] { return s.ispicking == 0; }, 30000))
@@ -518,6 +521,7 @@ TEST(OneWriterPerFolder, ASecondGamePlaysOnUnsavedAndSaysSo) {
     for (const auto& failure : out.failures) ADD_FAILURE() << failure;
     EXPECT_EQ(out.startCredit, 1234.5);
     EXPECT_TRUE(out.openElsewhere);
+    EXPECT_EQ(out.notice, app::SaveNotice::OpenElsewhere);
     expectOneLine(out, "Keno is open elsewhere");
     EXPECT_EQ(readAll(folder.file(core::kSaveFileName)), kPlayed);
     EXPECT_EQ(namesIn(folder.path()), before);
@@ -536,6 +540,127 @@ TEST(OneWriterPerFolder, TheNextGameSaves) {
     EXPECT_NE(readAll(folder.file(core::kSaveFileName)), afterFirst);
 }
 
+// keno.lock removed, or replaced by a second game that took a new one, while a game runs: the
+// first game sees it at its next write and saves nothing more, so the second game's saves
+// stand. It stays on keno.lock, so an older game on the folder is never a second writer.
+TEST(OneWriterPerFolder, AGameWhoseLockIsRemovedSavesNoMore) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced by another game's" : "removed");
+        TempFolder folder;
+        writeFile(folder.file(core::kSaveFileName), kPlayed);
+        startAndPlay(folder.path());  // a first game makes the recall and keno.lock
+        const std::string othersSave = kPrefs + "[fakemoney]\ncredit=4321\n";
+        int other = -1;
+        const Outcome out = startAndPlay(folder.path(), [&] {
+            fs::remove(folder.file("keno.lock"));
+            if (!replaced) return;
+            other = ::open(folder.file("keno.lock").c_str(), O_RDWR | O_CREAT, 0600);
+            ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+            writeFile(folder.file(core::kSaveFileName), othersSave);
+        });
+        const std::string recall = readAll(folder.file("history.ini"));
+        if (other >= 0) ::close(other);
+        for (const auto& failure : out.failures) ADD_FAILURE() << failure;
+        expectOneLine(out, "keno.lock was removed or replaced");
+        EXPECT_NE(said(out)[0].find("no longer saved"), std::string::npos);
+        EXPECT_EQ(out.notice, app::SaveNotice::LockLost);
+        if (replaced) {
+            EXPECT_EQ(readAll(folder.file(core::kSaveFileName)), othersSave);
+        }
+        EXPECT_EQ(readAll(folder.file("history.ini")), recall);
+    }
+}
+
+// Something other than the game's lock file under its name: the line names keno.lock and what
+// is there, and says that the game is not saved; nothing in the folder changes.
+TEST(OneWriterPerFolder, ALockFileThatIsNotAFileIsNamed) {
+    struct Case {
+        const char* kind;
+        std::function<void(const fs::path& lockPath, const fs::path& outside)> plant;
+    };
+    const Case cases[] = {
+        {"a symbolic link",
+         [](const fs::path& lock, const fs::path& outside) { fs::create_symlink(outside, lock); }},
+        {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+        {"a FIFO", [](const fs::path& lock, const fs::path&) { ::mkfifo(lock.c_str(), 0600); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TempFolder work;
+        const fs::path folder = work.path() / "saves";
+        fs::create_directory(folder);
+        writeFile(folder / core::kSaveFileName, kPlayed);
+        writeFile(work.path() / "private", kPrivate);
+        c.plant(folder / "keno.lock", work.path() / "private");
+        const auto before = namesIn(folder);
+        const Outcome out = startAndPlay(folder);
+        for (const auto& failure : out.failures) ADD_FAILURE() << failure;
+        expectOneLine(out, (folder / "keno.lock").string() + " is " + c.kind);
+        EXPECT_NE(said(out)[0].find("this game is not saved"), std::string::npos) << said(out)[0];
+        EXPECT_EQ(out.notice, app::SaveNotice::CannotWrite);
+        EXPECT_EQ(out.startCredit, 1234.5);
+        EXPECT_EQ(readAll(folder / core::kSaveFileName), kPlayed);
+        EXPECT_EQ(readAll(work.path() / "private"), kPrivate);
+        EXPECT_EQ(namesIn(folder), before);
+    }
+}
+
+// A keno.lock of another user's that this one cannot open: the line names it and the cause.
+TEST(OneWriterPerFolder, ALockFileOfAnotherUserIsNamed) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to play as another user than the lock's";
+    TempFolder work;
+    const fs::path folder = work.path() / "saves";
+    fs::create_directory(folder);
+    writeFile(folder / core::kSaveFileName, kPlayed);
+    writeFile(folder / "keno.lock", "");
+    fs::permissions(work.path(), fs::perms::owner_all | fs::perms::others_exec);
+    ::chmod((folder / "keno.lock").c_str(), 0600);  // root's alone
+    ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown((folder / core::kSaveFileName).c_str(), kNobody, kNobody), 0);
+    const auto failures = inChild([&]() -> std::vector<std::string> {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+            ::setresuid(kNobody, kNobody, kNobody) != 0)
+            return {std::string(kSkipped) + "cannot become the user nobody"};
+        const Outcome out = startAndPlay(folder);
+        std::vector<std::string> f = out.failures;
+        const auto lines = said(out);
+        const std::string named = "cannot open " + (folder / "keno.lock").string() +
+                                  " (Permission denied); this game is not saved";
+        if (lines.size() != 1 || lines[0].find(named) == std::string::npos)
+            f.push_back("expected one line \"" + named + "\", got " +
+                        (lines.empty() ? "none" : lines[0]));
+        if (out.notice != app::SaveNotice::CannotWrite) f.push_back("no notice");
+        return f;
+    });
+    if (!failures.empty() && failures[0].rfind(kSkipped, 0) == 0) GTEST_SKIP() << failures[0];
+    for (const auto& failure : failures) ADD_FAILURE() << failure;
+    EXPECT_EQ(readAll(folder / core::kSaveFileName), kPlayed);
+}
+
+// A save file or a recall that cannot be written: a line for it, naming the file and the cause,
+// and the notice of that cause.
+TEST(WriteFailures, AreSaidAndShownWhileTheyLast) {
+    struct Case {
+        const char* file;
+        app::SaveNotice notice;
+    };
+    for (const Case c : {Case{"savedata.ini", app::SaveNotice::CannotWrite},
+                         Case{"history.ini", app::SaveNotice::RecallNotKept}}) {
+        SCOPED_TRACE(c.file);
+        TempFolder folder;
+        writeFile(folder.file(core::kSaveFileName), kPlayed);
+        startAndPlay(folder.path());  // makes the recall
+        const fs::path blocked = folder.file(c.file);
+        fs::permissions(blocked, fs::perms::owner_read);
+        const std::string before = readAll(blocked);
+        const Outcome failing = startAndPlay(folder.path());
+        EXPECT_EQ(readAll(blocked), before);
+        expectOneLine(failing, blocked.string() + " is read-only");
+        EXPECT_EQ(failing.notice, c.notice);
+    }
+}
+
 // Names planted in the folder: a link is never followed, a FIFO never opened, and only our own
 // temporaries that are regular files are cleared away.
 struct Planted {
@@ -546,7 +671,6 @@ struct Planted {
         check;
     friend void PrintTo(const Planted& c, std::ostream* os) { *os << c.name; }
 };
-const std::string kPrivate = "a private file of the player's\n";
 
 class PlantedFiles : public ::testing::TestWithParam<Planted> {};
 
@@ -682,6 +806,28 @@ TEST(DamagedValues, AreSetAsideOnceAndTheNextSaveIsClean) {
     const Outcome second = startAndPlay(folder.path());
     EXPECT_TRUE(said(second).empty()) << said(second)[0];
     EXPECT_FALSE(fs::exists(folder.file("savedata.ini.bad2")));
+}
+
+// Starts that save nothing (the lobby shown, then the game ends) keep one copy of a damaged
+// file, however often: the copy already kept is the copy.
+TEST(DamagedValues, StartsThatSaveNothingKeepOneCopy) {
+    TempFolder folder;
+    const std::string damaged = kPlayed + "[fakemoney]\ngooseeggs=abc\n";
+    writeFile(folder.file(core::kSaveFileName), damaged);
+    for (int start = 0; start < 3; ++start) {
+        StderrCapture quiet;
+        platform::RecordingSound sound;
+        platform::HeadlessDevice device;
+        app::GameAppOptions options;
+        options.dataFolder = folder.path();
+        app::GameApp game(options, sound, device);
+        game.start();
+        for (int frame = 0; frame < 100; ++frame) game.runFrame(nullptr);
+    }
+    EXPECT_EQ(readAll(folder.file(core::kSaveFileName)), damaged);
+    EXPECT_EQ(readAll(folder.file("savedata.ini.bad")), damaged);
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::set<std::string>{"keno.lock", "savedata.ini", "savedata.ini.bad"}));
 }
 
 // A copy aside that cannot be made whole (here: a limit on the size of files the process may

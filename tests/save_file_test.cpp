@@ -10,6 +10,7 @@
 
 #include "core/application_start.h"
 #include "keno_world.h"
+#include "platform/folder_text_files.h"
 
 namespace {
 
@@ -259,6 +260,68 @@ TEST(SaveFile, AFolderThatCannotBeWrittenAtStartStaysUnwritten) {
     store.write("fakemoney", "wins", 1);
     store.close();
     EXPECT_FALSE(std::filesystem::exists(folder / "savedata.ini"));
+}
+
+// A write that fails is said, and said again only after a write succeeded in between; the
+// trouble lasts until then. The same for the files beside the save file.
+TEST(SaveFile, AFailedWriteLastsUntilAWriteSucceeds) {
+    KenoWorld k;
+    const auto path = k.folder.file("savedata.ini");
+    writeFile(path, kFullPrefs + "[fakemoney]\ncredit=777\n");
+    platform::IniFileStore store(k.folder.path(),
+                                 [&](const std::string& l) { k.problems.push_back(l); });
+    platform::FolderTextFiles files(k.folder.path(),
+                                    [&](const std::string& l) { k.problems.push_back(l); });
+    ASSERT_TRUE(files.replace("history.ini", "first"));
+    auto save = [&](double credit) {
+        store.open("savedata.ini");
+        store.write("fakemoney", "credit", credit);
+        store.close();
+        return files.replace("history.ini", "game " + platform::formatStoredNumber(credit));
+    };
+    using Trouble = platform::IniFileStore::Trouble;
+    for (const char* name : {"savedata.ini", "history.ini"})
+        std::filesystem::permissions(k.folder.file(name), std::filesystem::perms::owner_read);
+    EXPECT_FALSE(save(1));
+    EXPECT_FALSE(save(2));
+    EXPECT_EQ(store.trouble(), Trouble::CannotWrite);
+    EXPECT_TRUE(files.failing());
+    ASSERT_EQ(k.problems.size(), 2u);  // one for each file, however often it fails
+    for (const char* name : {"savedata.ini", "history.ini"})
+        std::filesystem::permissions(k.folder.file(name), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_write);
+    EXPECT_TRUE(save(3));
+    EXPECT_EQ(store.trouble(), Trouble::None);
+    EXPECT_FALSE(files.failing());
+    EXPECT_EQ(k.stored("fakemoney", "credit"), 3);
+    ASSERT_EQ(k.problems.size(), 4u);
+    EXPECT_NE(k.problems[2].find("saved again"), std::string::npos) << k.problems[2];
+    EXPECT_NE(k.problems[3].find("written again"), std::string::npos) << k.problems[3];
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    save(4);
+    EXPECT_EQ(k.problems.size(), 5u);  // a new failure is said again
+}
+
+// The store never writes a number it would refuse to read: beyond 2^52 the file stays as it
+// last was, for good, and that is said once.
+TEST(SaveFile, ANumberBeyondWhatTheFileHoldsIsNeverWritten) {
+    KenoWorld k;
+    platform::IniFileStore store(k.folder.path(),
+                                 [&](const std::string& l) { k.problems.push_back(l); });
+    store.open("savedata.ini");
+    store.write("fakemoney", "credit", platform::IniFileStore::kLargestNumber);
+    store.close();
+    const std::string kept = readAll(k.folder.file("savedata.ini"));
+    EXPECT_EQ(k.stored("fakemoney", "credit"), platform::IniFileStore::kLargestNumber);
+    for (const double beyond : {platform::IniFileStore::kLargestNumber + 1, -1e300}) {
+        store.write("fakemoney", "overall", beyond);
+        store.write("fakemoney", "wins", 1);
+        store.close();
+    }
+    EXPECT_EQ(readAll(k.folder.file("savedata.ini")), kept);
+    EXPECT_EQ(store.trouble(), platform::IniFileStore::Trouble::TooLarge);
+    ASSERT_EQ(k.problems.size(), 1u);
+    EXPECT_NE(k.problems[0].find("fakemoney/overall"), std::string::npos) << k.problems[0];
 }
 
 TEST(SaveFile, AReadOnlyFileIsNeverReplaced) {
