@@ -22,7 +22,7 @@ NoticeText textOf(SaveNotice notice) {
                     "Not saved:\nkeno.lock was\nremoved"};
         case SaveNotice::CannotWrite:
             return {"Not saved: the disk is full\nor the folder cannot be written",
-                    "Not saved:\ndisk full or\nfolder locked"};
+                    "Not saved:\ndisk full or\nnot writable"};
         case SaveNotice::TooLarge:
             return {"Not saved: the numbers are\ntoo large for the save file",
                     "Not saved:\nnumbers too\nlarge"};
