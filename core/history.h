@@ -20,10 +20,14 @@ struct RecalledFreePlay {
 
 // How a recalled game ended. A game is recorded once it is settled; it is Playing until it is
 // finished (at once, after the ad overlay or after its free plays) or the game screen is left.
-enum class GameEnd { Playing, Finished, Left };
+// NotRecorded stands for games the statistics counted but the recall never received (the
+// program stopped between the two writes): only game, firstGame and played are known.
+enum class GameEnd { Playing, Finished, Left, NotRecorded };
 
 struct RecalledGame {
-    double game = 0;          // wins + losses once it was settled
+    double game = 0;          // the recall's number: one after the game below it
+    double firstGame = 0;     // NotRecorded: the first of the games not recorded, up to game
+    double played = 0;        // wins + losses once it was settled
     double denom = 0;         // cents per credit
     double bet = 0;           // credits
     std::vector<int> marked;  // ascending
@@ -35,6 +39,7 @@ struct RecalledGame {
     GameEnd end = GameEnd::Playing;
 
     double bonusTotal() const;  // credits won by its free plays
+    bool recorded() const { return end != GameEnd::NotRecorded; }
     friend bool operator==(const RecalledGame&, const RecalledGame&) = default;
 };
 
@@ -44,9 +49,18 @@ struct GameHistory {
     friend bool operator==(const GameHistory&, const GameHistory&) = default;
 };
 
+// The rules' pay in credits (game::pay): the paytable lives above this layer, so whoever reads
+// a history hands it in.
+using PayRule = double (*)(double bet, int spots, int hits, bool freePlay);
+
+// Game numbers are whole and exact below this.
+inline constexpr double kLargestGameNumber = 9007199254740992.0;  // 2^53
+
 // The text of the history file, and back. parseHistory returns false for anything that is
-// not a history this program wrote (the caller sets such a file aside); `why` says what.
+// not a history this program could have written (the caller sets such a file aside): every
+// entry is checked against the rules, its pays against `pay`; `why` says what was wrong, any
+// of the file's own text in it made printable.
 std::string formatHistory(const GameHistory& history);
-bool parseHistory(const std::string& text, GameHistory& history, std::string& why);
+bool parseHistory(const std::string& text, PayRule pay, GameHistory& history, std::string& why);
 
 }  // namespace core

@@ -1,21 +1,27 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string_view>
 
 #include "core/game_state.h"
 #include "core/history.h"
+#include "core/number_text.h"
+#include "platform/printable.h"
 
 // The history file is INI-shaped text, one section per game, newest first:
 //
 //   [game1]
-//   game=12          denom=25   bet=3          (one key a line)
+//   game=12          played=12 (wins + losses)   denom=25   bet=3   (one key a line)
 //   marked=4 17 33   drawn=the 20 balls in order   hits=1   paid=0
-//   end=finished     (playing, finished or left)
+//   end=finished     (playing, finished, left or notrecorded)
 //   bonus=0          (1: it started the free plays; then plays=N and play1.drawn,
 //                     play1.hits, play1.paid ... for each free play settled)
+//
+// Games the statistics counted but the recall never received are one section of game (the
+// last of them), first (the first of them), played and end=notrecorded.
 
 namespace core {
 
@@ -23,12 +29,18 @@ namespace {
 
 constexpr int kMostFreePlays = 12;
 constexpr int kFewestMarked = 3;
-constexpr const char* kEndNames[] = {"playing", "finished", "left"};
+constexpr double kMostBet = 10;
+constexpr const char* kEndNames[] = {"playing", "finished", "left", "notrecorded"};
 
 int hitsOf(const std::vector<int>& marked, const std::vector<int>& drawn) {
     return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [&](int ball) {
         return std::find(marked.begin(), marked.end(), ball) != marked.end();
     }));
+}
+
+// A piece of the file quoted in a message: escaped and short, whatever the file holds.
+std::string quoted(std::string_view text) {
+    return "\"" + platform::printable(text, 40) + "\"";
 }
 
 struct Section {
@@ -37,7 +49,7 @@ struct Section {
 
 class Reader {
 public:
-    explicit Reader(std::string& why) : why_(why) {}
+    Reader(std::string& why, PayRule pay) : why_(why), pay_(pay) {}
 
     bool fail(const std::string& what) {
         if (why_.empty()) why_ = what;
@@ -52,22 +64,32 @@ public:
         return true;
     }
 
-    bool number(Section& section, const std::string& key, double& value) {
+    // A number from `fewest` to `most`, whole when asked; `what` names the range in a message.
+    bool number(Section& section, const std::string& key, double& value, double fewest, double most,
+                bool whole, const char* what) {
         std::string text;
         if (!take(section, key, text)) return false;
         const char* end = text.data() + text.size();
         auto [ptr, ec] = std::from_chars(text.data(), end, value);
-        if (ec != std::errc{} || ptr != end || !std::isfinite(value) || value < 0)
-            return fail(key + " is not a number of 0 or more");
+        if (ec != std::errc{} || ptr != end || !std::isfinite(value) || value < fewest ||
+            value > most || (whole && value != std::floor(value)))
+            return fail(key + " = " + quoted(text) + " is not " + what);
         return true;
     }
 
-    bool whole(Section& section, const std::string& key, int& value, int most) {
+    bool count(Section& section, const std::string& key, int& value, int most) {
         double v = 0;
-        if (!number(section, key, v)) return false;
-        if (v != std::floor(v) || v > most) return fail(key + " is out of range");
+        if (!number(section, key, v, 0, most, true, "a count the game can reach")) return false;
         value = static_cast<int>(v);
         return true;
+    }
+
+    // What the paytable pays for these hits at this bet: a pay is either that or damage.
+    bool pays(const std::string& key, double paid, double bet, std::size_t spots, int hits,
+              bool freePlay) {
+        if (paid == pay_(bet, static_cast<int>(spots), hits, freePlay)) return true;
+        return fail(key + " = " + platform::printable(numberText(paid)) +
+                    " is not what the paytable pays");
     }
 
     // Distinct numbers of the board, `fewest` to `most` of them.
@@ -81,9 +103,9 @@ public:
             int v = 0;
             auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
             if (ec != std::errc{} || ptr != word.data() + word.size() || v < 1 || v > kSpots)
-                return fail(key + " holds something other than numbers 1 to 80");
+                return fail(key + " holds " + quoted(word) + ", not a number 1 to 80");
             if (std::find(values.begin(), values.end(), v) != values.end())
-                return fail(key + " holds a number twice");
+                return fail(key + " holds " + std::to_string(v) + " twice");
             values.push_back(v);
         }
         if (static_cast<int>(values.size()) < fewest || static_cast<int>(values.size()) > most)
@@ -93,42 +115,87 @@ public:
 
     bool game(Section& section, RecalledGame& g) {
         std::string end;
+        if (!take(section, "end", end)) return false;
+        const auto* name = std::find(std::begin(kEndNames), std::end(kEndNames), end);
+        if (name == std::end(kEndNames))
+            return fail("end = " + quoted(end) + " is not playing, finished, left or notrecorded");
+        g.end = static_cast<GameEnd>(name - std::begin(kEndNames));
+        if (!number(section, "game", g.game, 1, kLargestGameNumber, true, "a game number"))
+            return false;
+        // A file of the build before the count was kept: its games were numbered by it.
+        g.played = g.game;
+        if (section.keys.count("played") != 0 &&
+            !number(section, "played", g.played, 1, g.game, true,
+                    "a count of games up to the game's number"))
+            return false;
+        if (!g.recorded()) {
+            if (!number(section, "first", g.firstGame, 1, g.game, true,
+                        "a game number up to the last game not recorded"))
+                return false;
+            return unknownKeys(section);
+        }
         int bonus = 0;
-        if (!number(section, "game", g.game) || !number(section, "denom", g.denom) ||
-            !number(section, "bet", g.bet) ||
+        if (!number(section, "denom", g.denom, -kLargestStoredNumber, kLargestStoredNumber, false,
+                    "a denomination a save file can hold") ||
+            !number(section, "bet", g.bet, 1, kMostBet, true, "a bet of 1 to 10") ||
             !balls(section, "marked", g.marked, kFewestMarked, kMostMarked) ||
             !balls(section, "drawn", g.drawn, kBalls, kBalls) ||
-            !whole(section, "hits", g.hits, kMostMarked) || !number(section, "paid", g.paid) ||
-            !take(section, "end", end) || !whole(section, "bonus", bonus, 1))
+            !count(section, "hits", g.hits, kMostMarked) ||
+            !number(section, "paid", g.paid, 0, std::numeric_limits<double>::max(), false,
+                    "a pay") ||
+            !count(section, "bonus", bonus, 1))
             return false;
         std::sort(g.marked.begin(), g.marked.end());
         if (g.hits != hitsOf(g.marked, g.drawn)) return fail("hits do not match the balls");
-        const auto* name = std::find(std::begin(kEndNames), std::end(kEndNames), end);
-        if (name == std::end(kEndNames)) return fail("end is not playing, finished or left");
-        g.end = static_cast<GameEnd>(name - std::begin(kEndNames));
+        if (!pays("paid", g.paid, g.bet, g.marked.size(), g.hits, false)) return false;
         g.bonus = bonus == 1;
         if (g.bonus) {
             int plays = 0;
-            if (!whole(section, "plays", plays, kMostFreePlays)) return false;
+            if (!count(section, "plays", plays, kMostFreePlays)) return false;
             for (int p = 1; p <= plays; ++p) {
                 const std::string key = "play" + std::to_string(p) + ".";
                 RecalledFreePlay play;
                 if (!balls(section, key + "drawn", play.drawn, kBalls, kBalls) ||
-                    !whole(section, key + "hits", play.hits, kMostMarked) ||
-                    !number(section, key + "paid", play.paid))
+                    !count(section, key + "hits", play.hits, kMostMarked) ||
+                    !number(section, key + "paid", play.paid, 0, std::numeric_limits<double>::max(),
+                            false, "a pay"))
                     return false;
                 if (play.hits != hitsOf(g.marked, play.drawn))
                     return fail(key + "hits do not match the balls");
+                if (!pays(key + "paid", play.paid, g.bet, g.marked.size(), play.hits, true))
+                    return false;
                 g.plays.push_back(std::move(play));
             }
         }
-        if (!section.keys.empty()) return fail("unknown key " + section.keys.begin()->first);
-        return true;
+        return unknownKeys(section);
     }
 
 private:
+    // Save files hold numbers up to this size (platform::IniFileStore::kLargestNumber), and
+    // the recall keeps the denomination the save file gave, however odd.
+    static constexpr double kLargestStoredNumber = 2251799813685248.0;  // 2^51
+
+    bool unknownKeys(const Section& section) {
+        if (section.keys.empty()) return true;
+        return fail("unknown key " + quoted(section.keys.begin()->first));
+    }
+
     std::string& why_;
+    PayRule pay_;
 };
+
+// Newest first, each game one after the next older one (a gap not recorded spans its games).
+bool inOrder(const std::vector<RecalledGame>& games, std::string& why) {
+    for (std::size_t i = 0; i + 1 < games.size(); ++i) {
+        const double lowest = games[i].recorded() ? games[i].game : games[i].firstGame;
+        if (lowest != games[i + 1].game + 1) {
+            why = "game" + std::to_string(i + 1) + ": game " + numberText(lowest) +
+                  " does not follow game " + numberText(games[i + 1].game);
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -201,6 +268,12 @@ std::string formatHistory(const GameHistory& history) {
         const RecalledGame& g = history.games[i];
         out.section(i + 1);
         out.number("game", g.game);
+        out.number("played", g.played);
+        if (!g.recorded()) {
+            out.number("first", g.firstGame);
+            out.word("end", kEndNames[static_cast<int>(g.end)]);
+            continue;
+        }
         out.number("denom", g.denom);
         out.number("bet", g.bet);
         out.list("marked", g.marked);
@@ -223,9 +296,9 @@ std::string formatHistory(const GameHistory& history) {
     return std::move(out.text);
 }
 
-bool parseHistory(const std::string& text, GameHistory& history, std::string& why) {
+bool parseHistory(const std::string& text, PayRule pay, GameHistory& history, std::string& why) {
     why.clear();
-    Reader reader(why);
+    Reader reader(why, pay);
     std::vector<Section> sections;
     std::istringstream in(text);
     int lineNumber = 0;
@@ -236,7 +309,8 @@ bool parseHistory(const std::string& text, GameHistory& history, std::string& wh
         const std::string at = "line " + std::to_string(lineNumber) + ": ";
         if (line[0] == '[') {
             const std::string expected = "[game" + std::to_string(sections.size() + 1) + "]";
-            if (line != expected) return reader.fail(at + "expected " + expected);
+            if (line != expected)
+                return reader.fail(at + quoted(line) + " where " + expected + " was expected");
             if (static_cast<int>(sections.size()) == kRecalledGames)
                 return reader.fail(at + "more than " + std::to_string(kRecalledGames) + " games");
             sections.emplace_back();
@@ -246,7 +320,7 @@ bool parseHistory(const std::string& text, GameHistory& history, std::string& wh
         if (sections.empty() || equals == std::string::npos)
             return reader.fail(at + "not a key of a game");
         if (!sections.back().keys.emplace(line.substr(0, equals), line.substr(equals + 1)).second)
-            return reader.fail(at + "a key given twice");
+            return reader.fail(at + quoted(line.substr(0, equals)) + " given twice");
     }
     GameHistory read;
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -257,6 +331,7 @@ bool parseHistory(const std::string& text, GameHistory& history, std::string& wh
         }
         read.games.push_back(std::move(g));
     }
+    if (!inOrder(read.games, why)) return false;
     history = std::move(read);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/printable.h"
+
 namespace core {
 
 namespace {
@@ -23,12 +25,20 @@ std::vector<int> drawnBalls(const GameState& s) {
     return balls;
 }
 
+void keepLastTen(std::vector<RecalledGame>& games) {
+    if (games.size() > static_cast<std::size_t>(kRecalledGames)) games.resize(kRecalledGames);
+}
+
 }  // namespace
 
 void recordSettledGame(World& world, bool startsBonus) {
     const GameState& s = world.s;
+    auto& games = world.history.games;
     RecalledGame g;
-    g.game = s.wins + s.losses;
+    g.played = s.wins + s.losses;
+    // Numbered on from the recall's own last game: a save file started afresh counts from 1
+    // again, and the recall must not go back.
+    g.game = games.empty() ? g.played : games.front().game + 1;
     g.denom = s.denom;
     g.bet = s.bet;
     for (int k = 1; k <= kSpots; ++k)
@@ -37,12 +47,11 @@ void recordSettledGame(World& world, bool startsBonus) {
     g.hits = static_cast<int>(s.hit);
     g.paid = s.paid;
     g.bonus = startsBonus;
-    auto& games = world.history.games;
     // A game still playing here was cut short without the screen being left (it cannot be,
     // but the recall must never hold two games that are both under way).
     if (RecalledGame* open = playing(world)) open->end = GameEnd::Left;
     games.insert(games.begin(), std::move(g));
-    if (games.size() > static_cast<std::size_t>(kRecalledGames)) games.resize(kRecalledGames);
+    keepLastTen(games);
     persist(world);
 }
 
@@ -68,7 +77,22 @@ void recordGameLeft(World& world) {
     persist(world);
 }
 
-std::string loadHistory(World& world) {
+void recordUnrecordedGames(World& world) {
+    auto& games = world.history.games;
+    const double played = world.s.wins + world.s.losses;
+    // A recall ahead of the statistics (a save file started afresh) has no gap to name.
+    if (games.empty() || !(played > games.front().played)) return;
+    RecalledGame gap;
+    gap.end = GameEnd::NotRecorded;
+    gap.firstGame = games.front().game + 1;
+    gap.game = games.front().game + (played - games.front().played);
+    gap.played = played;
+    if (!(gap.game <= kLargestGameNumber)) return;  // beyond what a file may hold
+    games.insert(games.begin(), gap);
+    keepLastTen(games);
+}
+
+std::string loadHistory(World& world, PayRule pay) {
     world.history = {};
     world.historyWritable = true;
     if (!world.historyFiles) return {};
@@ -76,20 +100,20 @@ std::string loadHistory(World& world) {
     const auto text = world.historyFiles->read(kHistoryFile, problem);
     if (!text) {
         if (problem.empty()) return {};
-    } else if (parseHistory(*text, world.history, problem)) {
+    } else if (parseHistory(*text, pay, world.history, problem)) {
         for (auto& g : world.history.games)
             if (g.end == GameEnd::Playing) g.end = GameEnd::Left;
         return {};
     }
     world.history = {};
     const std::string keptAs = world.historyFiles->setAside(kHistoryFile);
+    // `problem` already quotes the file's own text made printable; this bounds the line too.
+    const std::string what = std::string(kHistoryFile) + " " + platform::printable(problem, 200);
     if (keptAs.empty()) {
         world.historyWritable = false;
-        return std::string(kHistoryFile) + " " + problem +
-               "; it could not be set aside, so the recall is not kept this time";
+        return what + "; it could not be set aside, so the recall is not kept this time";
     }
-    return std::string(kHistoryFile) + " " + problem + "; kept as " + keptAs +
-           ", the recall starts empty";
+    return what + "; kept as " + platform::printable(keptAs) + ", the recall starts empty";
 }
 
 }  // namespace core

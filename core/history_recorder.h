@@ -20,9 +20,12 @@ void recordGameFinished(World& world);
 // The game screen was left while the newest game was still playing.
 void recordGameLeft(World& world);
 
-// Reads the history file at start. A file that is not a history is set aside and the recall
-// starts empty; a game the last run never finished counts as left. Returns a line saying what
-// was wrong, or nothing.
-std::string loadHistory(World& world);
+// Reads the history file at start, its pays checked by `pay` (game::pay). A file that is not a
+// history is set aside and the recall starts empty; a game the last run never finished counts
+// as left. Returns a line saying what was wrong, or nothing.
+std::string loadHistory(World& world, PayRule pay);
+// Once the record is read: games the statistics counted after the recall's newest (the program
+// stopped between writing the save file and the recall) become one entry not recorded.
+void recordUnrecordedGames(World& world);
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/denominations.h"
 #include "core/number_text.h"
 #include "core/palette.h"
 #include "core/pictures.h"
@@ -26,9 +27,18 @@ constexpr double kTicketTop = 64;
 constexpr double kTicketLine = 30;
 constexpr double kControlGap = 10;
 constexpr int kAllControls = 4;
+constexpr double kNoticeFromBoardLeft = 20;
 
+// What the game paid in: a denomination that is not one of the seven (only an edited save
+// file gives one) is recorded as it was and counted, as the game counts it, at 0.25 dollars.
 std::string dollars(double credits, double denom) {
-    return "$" + core::numberText(credits * denom / 100);
+    return "$" + core::numberText(credits * core::dollarsPerCredit(denom));
+}
+
+std::string denominationText(double denom) {
+    for (const auto& d : core::kDenominations)
+        if (d.cents == denom) return denominationLabel(denom);
+    return "ODD, AS " + denominationLabel(core::kDenominations[0].cents);
 }
 
 layout::Rect at(const layout::Rect& card, double x, double y, const layout::Rect& size) {
@@ -182,8 +192,19 @@ void RecallPanel::drawTicket(platform::Canvas& canvas, const core::RecalledGame&
         canvas.text(value, x + 214, y, colour, Align::Right, FontSize::Small);
         y += kTicketLine;
     };
+    if (!g.recorded()) {
+        if (g.firstGame == g.game) {
+            line("GAME", core::numberText(g.game));
+        } else {
+            line("FROM GAME", core::numberText(g.firstGame));
+            line("TO GAME", core::numberText(g.game));
+        }
+        y += kTicketLine / 2;
+        canvas.text("NOT RECORDED", x, y, palette::kRed, Align::Left, FontSize::Medium);
+        return;
+    }
     line("GAME", core::numberText(g.game));
-    line("DENOMINATION", denominationLabel(g.denom));
+    line("DENOMINATION", denominationText(g.denom));
     line("BET", core::numberText(g.bet) + " (" + dollars(g.bet, g.denom) + ")");
     line("MARKED", std::to_string(g.marked.size()));
     line("HIT", std::to_string(g.hits));
@@ -226,7 +247,17 @@ void RecallPanel::drawContent(platform::Canvas& canvas) {
                     c.centreY() - 30, palette::kWhite, Align::Center, FontSize::Medium);
     } else {
         drawTicket(canvas, *g);
-        drawBoard(canvas, *g);
+        if (!g->recorded()) {
+            const bool one = g->firstGame == g->game;
+            canvas.text(one ? "THIS GAME WAS COUNTED IN THE\nSTATISTICS, BUT THE GAME STOPPED\n"
+                              "BEFORE IT WAS RECORDED HERE."
+                            : "THESE GAMES WERE COUNTED IN THE\nSTATISTICS, BUT THEY WERE\n"
+                              "NOT RECORDED HERE.",
+                        c.x + kBoardLeft + kNoticeFromBoardLeft, c.y + kBoardTop + 80,
+                        palette::kWhite, Align::Left, FontSize::Medium);
+        } else {
+            drawBoard(canvas, *g);
+        }
         if (g->bonus) {
             const layout::Rect prev = controlBox(Control::PreviousPlay);
             const layout::Rect next = controlBox(Control::NextPlay);

@@ -15,6 +15,8 @@
 #include "core/history.h"
 #include "core/history_recorder.h"
 #include "core/layout.h"
+#include "core/number_text.h"
+#include "game/paytable.h"
 #include "keno_world.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_sound.h"
@@ -23,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using core::GameEnd;
+using core::numberText;
 using core::RecalledGame;
 using testing_support::TempFolder;
 
@@ -131,6 +134,7 @@ Watched playWatching(Session& session, const app::Journal& j) {
             settled = s.wins + s.losses;
             RecalledGame g;
             g.game = settled;
+            g.played = settled;
             g.denom = s.denom;
             g.bet = s.bet;
             for (int k = 1; k <= core::kSpots; ++k)
@@ -204,7 +208,8 @@ TEST(GameRecall, AGameLeftDuringItsFreePlaysIsKeptAsLeftWithThePlaysSettled) {
     // The file says so too.
     core::GameHistory read;
     std::string why;
-    ASSERT_TRUE(core::parseHistory(readText(folder.file(core::kHistoryFile)), read, why)) << why;
+    ASSERT_TRUE(core::parseHistory(readText(folder.file(core::kHistoryFile)), game::pay, read, why))
+        << why;
     EXPECT_EQ(read, session.world().history);
 }
 
@@ -232,6 +237,7 @@ TEST(GameRecall, AGameLeftDuringTheAdOverlayIsKeptAsLeft) {
 RecalledGame sampleGame(double number, bool bonus) {
     RecalledGame g;
     g.game = number;
+    g.played = number;
     g.denom = 2500;
     g.bet = 3;
     g.marked = {4, 17, 33, 80};
@@ -251,14 +257,24 @@ RecalledGame sampleGame(double number, bool bonus) {
 
 TEST(GameRecallFile, ReadsBackExactlyWhatItWrote) {
     core::GameHistory history;
-    history.games = {sampleGame(1e15 + 1, true), sampleGame(7, false)};
-    history.games[1].paid = 0.5;  // nothing the game pays, but any number must survive
+    history.games = {sampleGame(core::kLargestGameNumber, true), RecalledGame{},
+                     sampleGame(core::kLargestGameNumber - 5, false)};
+    history.games[0].played = 1;                  // numbered on after a save file started afresh
+    history.games[1].end = GameEnd::NotRecorded;  // the four games between
+    history.games[1].firstGame = core::kLargestGameNumber - 4;
+    history.games[1].game = history.games[1].played = core::kLargestGameNumber - 1;
+    history.games[2].denom = -7.5;  // an edited save file's denomination, kept as it was
     core::GameHistory read;
     std::string why;
-    ASSERT_TRUE(core::parseHistory(core::formatHistory(history), read, why)) << why;
+    ASSERT_TRUE(core::parseHistory(core::formatHistory(history), game::pay, read, why)) << why;
     EXPECT_EQ(read, history);
     EXPECT_EQ(read.games[0].bonusTotal(), 30);
-    ASSERT_TRUE(core::parseHistory("", read, why));
+    // A file of the build before the count of games played was kept reads as numbered by it.
+    std::string earlier = core::formatHistory(history);
+    earlier.erase(earlier.find("played=1\n"), 9);
+    ASSERT_TRUE(core::parseHistory(earlier, game::pay, read, why)) << why;
+    EXPECT_EQ(read.games[0].played, core::kLargestGameNumber);
+    ASSERT_TRUE(core::parseHistory("", game::pay, read, why));
     EXPECT_TRUE(read.games.empty());
 }
 
@@ -275,7 +291,7 @@ TEST(GameRecallFile, RefusesWhatItDidNotWrite) {
     std::string elevenGames;
     for (int i = 1; i <= 11; ++i) {
         core::GameHistory single;
-        single.games = {sampleGame(i, false)};
+        single.games = {sampleGame(12 - i, false)};
         std::string section = core::formatHistory(single);
         section.replace(section.find("[game1]"), 7, "[game" + std::to_string(i) + "]");
         elevenGames += section;
@@ -306,9 +322,181 @@ TEST(GameRecallFile, RefusesWhatItDidNotWrite) {
     for (const auto& c : cases) {
         core::GameHistory read = one;
         std::string why;
-        EXPECT_FALSE(core::parseHistory(c.text, read, why)) << c.what;
+        EXPECT_FALSE(core::parseHistory(c.text, game::pay, read, why)) << c.what;
         EXPECT_FALSE(why.empty()) << c.what;
         EXPECT_EQ(read, one) << c.what << ": a refused file changes nothing";
+    }
+}
+
+TEST(GameRecallFile, RefusesFiguresNoGameCanHave) {
+    core::GameHistory one;
+    one.games = {sampleGame(5, true)};
+    const std::string good = core::formatHistory(one);
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    auto twoGames = [](double newer, double older) {
+        core::GameHistory two;
+        two.games = {sampleGame(newer, false), sampleGame(older, false)};
+        return core::formatHistory(two);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"game 1e300", replaced("game=5\n", "game=1e300\n")},
+        {"game 33.5", replaced("game=5\n", "game=33.5\n")},
+        {"game 0", replaced("game=5\nplayed=5", "game=0\nplayed=0")},
+        {"a game number repeated", twoGames(5, 5)},
+        {"game numbers going up", twoGames(5, 7)},
+        {"a game missing between two", twoGames(7, 5)},
+        {"more games played than the game's number", replaced("played=5", "played=6")},
+        {"bet 0", replaced("bet=3\n", "bet=0\n")},
+        {"bet 11", replaced("bet=3\n", "bet=11\n")},
+        {"bet 1.5", replaced("bet=3\n", "bet=1.5\n")},
+        {"a pay the paytable does not give", replaced("paid=3\n", "paid=4\n")},
+        {"a huge pay", replaced("paid=3\n", "paid=1e308\n")},
+        {"a free play paid at single pay", replaced("play1.paid=30", "play1.paid=15")},
+        {"an infinite bonus total",
+         replaced("play1.paid=30\nplay2.drawn=1 2 3 5 6 7 8 9 10 11 12 13 14 15 16 18 19 20 21 "
+                  "22\nplay2.hits=0\nplay2.paid=0",
+                  "play1.paid=1.7e308\nplay2.drawn=1 2 3 5 6 7 8 9 10 11 12 13 14 15 16 18 19 20 "
+                  "21 22\nplay2.hits=0\nplay2.paid=1.7e308")},
+        {"an infinite denomination", replaced("denom=2500", "denom=inf")},
+        {"a denomination no save file holds", replaced("denom=2500", "denom=1e300")},
+        {"games not recorded with a ticket", replaced("end=left", "end=notrecorded\nfirst=5")},
+        {"games not recorded from after their last",
+         "[game1]\ngame=5\nplayed=5\nfirst=6\nend=notrecorded\n"},
+    };
+    for (const auto& c : cases) {
+        core::GameHistory read = one;
+        std::string why;
+        EXPECT_FALSE(core::parseHistory(c.text, game::pay, read, why)) << c.what;
+        EXPECT_FALSE(why.empty()) << c.what;
+        EXPECT_EQ(read, one) << c.what << ": a refused file changes nothing";
+    }
+    // A file with one is set aside like any damaged file.
+    TempFolder folder;
+    writeText(folder.file(core::kHistoryFile), cases[9].text);
+    Session session(folder.path());
+    EXPECT_TRUE(session.world().history.games.empty());
+    EXPECT_EQ(readText(folder.file("history.ini.bad")), cases[9].text);
+}
+
+// The statistics as a save file holds them: wins + losses games played.
+void writeGamesPlayed(const TempFolder& folder, double played) {
+    writeText(folder.file("savedata.ini"),
+              "[prefs]\nfirstlaunch=1\n[fakemoney]\ncredit=500\nwins=0\nlosses=" +
+                  numberText(played) + "\n");
+}
+
+// A recall whose newest game is `newest`, counted as `played` games, nine more below it
+// (those from before a save file started afresh counted by their numbers).
+core::GameHistory recallUpTo(double newest, double played) {
+    core::GameHistory history;
+    for (int i = 0; i < core::kRecalledGames; ++i) {
+        history.games.push_back(sampleGame(newest - i, false));
+        history.games.back().played = played - i > 0 ? played - i : newest - i;
+    }
+    return history;
+}
+
+TEST(GameRecallGaps, GamesCountedButNeverRecordedAreNamedAndTheNumbersStayInOrder) {
+    const struct {
+        const char* what;
+        double statistics;  // wins + losses in the save file
+        double newest, newestPlayed;
+        double firstGap, lastGap;  // 0: no gap
+    } cases[] = {
+        {"killed between the two writes", 76, 75, 75, 76, 76},
+        {"several games not recorded", 80, 75, 75, 76, 80},
+        {"the recall ahead of a save file started afresh", 0, 75, 75, 0, 0},
+        {"a game lost after the save file started afresh", 3, 76, 1, 77, 78},
+        {"nothing missing", 75, 75, 75, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        writeGamesPlayed(folder, c.statistics);
+        const core::GameHistory kept = recallUpTo(c.newest, c.newestPlayed);
+        writeText(folder.file(core::kHistoryFile), core::formatHistory(kept));
+        Session session(folder.path(), 2);
+        ASSERT_EQ(session.s().wins + session.s().losses, c.statistics);
+        const auto& games = session.world().history.games;
+        ASSERT_EQ(games.size(), 10u);
+        std::size_t below = 0;  // where the recall as it was kept starts
+        if (c.firstGap > 0) {
+            EXPECT_EQ(games[0].end, GameEnd::NotRecorded);
+            EXPECT_EQ(games[0].firstGame, c.firstGap);
+            EXPECT_EQ(games[0].game, c.lastGap);
+            EXPECT_EQ(games[0].played, c.statistics);
+            below = 1;  // it takes one of the ten places
+        }
+        for (std::size_t i = below; i < games.size(); ++i)
+            EXPECT_EQ(games[i], kept.games[i - below]) << i;
+
+        // The next game is numbered on from the recall, and the file keeps the gap.
+        session.feed(journal("twelve-games-one-bonus.txt"));
+        ASSERT_TRUE(session.runUntil(
+            [&] { return session.s().wins + session.s().losses == c.statistics + 1; }));
+        EXPECT_EQ(games[0].game, (c.firstGap > 0 ? c.lastGap : c.newest) + 1);
+        EXPECT_EQ(games[0].played, c.statistics + 1);
+        core::GameHistory read;
+        std::string why;
+        ASSERT_TRUE(
+            core::parseHistory(readText(folder.file(core::kHistoryFile)), game::pay, read, why))
+            << why;
+        EXPECT_EQ(read, session.world().history);
+        Session again(folder.path(), 3);
+        read.games[0].end = GameEnd::Left;  // stopped while it was under way
+        EXPECT_EQ(again.world().history, read);
+        EXPECT_TRUE(again.problems.empty());
+    }
+}
+
+TEST(GameRecallGaps, AGapReadsInTheDumpAsGamesWithNothingKnown) {
+    TempFolder folder;
+    writeGamesPlayed(folder, 80);
+    writeText(folder.file(core::kHistoryFile), core::formatHistory(recallUpTo(75, 75)));
+    Session session(folder.path());
+    const std::string dump = app::dumpState(session.world());
+    EXPECT_NE(dump.find("\"history\":[{\"game\":80,\"denom\":null,\"bet\":null,\"marked\":null,"
+                        "\"drawn\":null,\"hits\":null,\"paid\":null,\"bonus\":null,"
+                        "\"notRecorded\":{\"first\":76,\"last\":80}},{\"game\":75,\"denom\":2500,"),
+              std::string::npos)
+        << dump.substr(0, 400);
+}
+
+TEST(GameRecallFile, AMessageQuotesTheFileOnlyEscapedAndShort) {
+    const std::string escapes = "\x1b[2J\x1b]0;owned\x07\t";
+    std::string key;
+    while (key.size() < 500000) key += escapes;
+    core::GameHistory one;
+    one.games = {sampleGame(5, false)};
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"an unknown key", core::formatHistory(one) + key.substr(0, 499990) + "=1\n"},
+        {"a section name", "[" + key + "]\n"},
+        {"a key given twice", core::formatHistory(one) + "bet" + key + "=1\nbet" + key + "=1\n"},
+        {"a value", "[game1]\nend=" + key + "\n"},
+        {"a ball", "[game1]\nend=left\ngame=5\ndenom=25\nbet=1\nmarked=1 2 " + key + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        writeText(folder.file(core::kHistoryFile), c.text);
+        Session session(folder.path());
+        ASSERT_EQ(session.problems.size(), 1u);
+        const std::string& line = session.problems[0];
+        EXPECT_LT(line.size(), 400u);
+        EXPECT_EQ(line.find_first_of("\x1b\x07\t\r\n"), std::string::npos) << line;
+        EXPECT_NE(line.find("\\x1b[2J"), std::string::npos) << line;
+        EXPECT_NE(line.find("kept as history.ini.bad"), std::string::npos) << line;
     }
 }
 
@@ -336,7 +524,8 @@ TEST(GameRecallFile, ADamagedFileIsSetAsideAndPlayGoesOnWithoutTouchingTheSaveFi
     EXPECT_EQ(session.world().history.games.size(), 2u);
     core::GameHistory read;
     std::string why;
-    ASSERT_TRUE(core::parseHistory(readText(folder.file(core::kHistoryFile)), read, why)) << why;
+    ASSERT_TRUE(core::parseHistory(readText(folder.file(core::kHistoryFile)), game::pay, read, why))
+        << why;
     EXPECT_EQ(read.games.size(), 2u);
     EXPECT_EQ(readText(folder.file("history.ini.bad")), damaged);
 

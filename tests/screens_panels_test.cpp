@@ -239,4 +239,35 @@ TEST(Panels, TheRecallStepsThroughTheGamesAndTheirFreePlays) {
     EXPECT_EQ(crowns, 1);
 }
 
+TEST(Panels, TheRecallNamesGamesNotRecordedAndPaysOddDenominationsAsTheGameDid) {
+    Panels t;
+    t.openLobby();
+    core::RecalledGame gap;
+    gap.end = core::GameEnd::NotRecorded;
+    gap.firstGame = 76;
+    gap.game = gap.played = 80;
+    core::RecalledGame odd;
+    odd.game = odd.played = 75;
+    odd.denom = 7;  // from an edited save file: the game paid its credits at 0.25 dollars
+    odd.bet = 3;
+    odd.marked = {4, 17, 33, 80};
+    odd.drawn = {80, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 4};
+    odd.hits = 2;
+    odd.paid = 3;
+    odd.end = core::GameEnd::Finished;
+    t.world.history.games = {gap, odd};
+    ASSERT_TRUE(screens::togglePanel(t.world, PanelKind::Recall));
+    t.harness.runFrame();
+    EXPECT_NE(t.text("NOT RECORDED"), nullptr);
+    EXPECT_NE(t.text("FROM GAME"), nullptr);
+    EXPECT_NE(t.text("76"), nullptr);
+    EXPECT_NE(t.text("80"), nullptr);
+    EXPECT_EQ(t.text("PAID"), nullptr);  // nothing of a ticket is known
+    screens::panelKey(t.world, screens::PanelKey::Left);
+    t.harness.runFrame();
+    EXPECT_EQ(t.text("NOT RECORDED"), nullptr);
+    EXPECT_NE(t.text("3 ($0.75)"), nullptr);
+    EXPECT_NE(t.text("ODD, AS 25\u00A2"), nullptr);
+}
+
 }  // namespace

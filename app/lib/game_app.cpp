@@ -4,6 +4,7 @@
 #include "core/denominations.h"
 #include "core/history_recorder.h"
 #include "core/save_file.h"
+#include "game/paytable.h"
 #include "screens/screens.h"
 
 namespace app {
@@ -47,9 +48,10 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
 }
 
 void GameApp::start() {
-    if (const std::string problem = core::loadHistory(world_); !problem.empty())
+    if (const std::string problem = core::loadHistory(world_, game::pay); !problem.empty())
         store_.report(problem);
     screens::showLobby(world_);
+    core::recordUnrecordedGames(world_);  // the lobby has read the record
     // The recall follows the record: when progress is not saved, neither are its games.
     if (store_.keptAsItIs()) world_.historyWritable = false;
     reportOddStoredValues();

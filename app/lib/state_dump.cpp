@@ -68,6 +68,16 @@ std::string listJson(const std::vector<int>& values) {
 std::string recalledGameJson(const core::RecalledGame& g) {
     JsonObject json;
     json.add("game", number(g.game));
+    if (!g.recorded()) {
+        // The same fields, unknown, and the games the entry stands for.
+        for (const char* unknown : {"denom", "bet", "marked", "drawn", "hits", "paid", "bonus"})
+            json.add(unknown, "null");
+        JsonObject games;
+        games.add("first", number(g.firstGame));
+        games.add("last", number(g.game));
+        json.add("notRecorded", games.done());
+        return json.done();
+    }
     json.add("denom", number(g.denom));
     json.add("bet", number(g.bet));
     json.add("marked", listJson(g.marked));

@@ -39,6 +39,7 @@
 #include "core/history.h"
 #include "core/history_recorder.h"
 #include "core/save_file.h"
+#include "game/paytable.h"
 #include "platform/ini_file_store.h"
 #include "play_journal.h"
 
@@ -118,7 +119,7 @@ RecallState readRecallState(const fs::path& folder) {
     const std::string text = readAll(path);
     state.digest = app::textDigest(text);
     core::GameHistory history;
-    if (!core::parseHistory(text, history, state.problem) && state.problem.empty())
+    if (!core::parseHistory(text, game::pay, history, state.problem) && state.problem.empty())
         state.problem = "not a history";
     return state;
 }
