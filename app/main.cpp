@@ -3,6 +3,7 @@
 #include "app/lib/command_line_message.h"
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
+#include "app/lib/seed_number.h"
 #include "build_config.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,15 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir,
                    "Folder of savedata.ini (default: $KENO_DATA_DIR, else the user's data folder)")
         ->check(app::notEmpty("a folder"));
-    cli.add_option("--seed", options.seed, "Seed of the random source (default: the clock)");
+    // Checked as given: the library would clamp a number past 2^64 - 1 and wrap a negative one.
+    cli.add_option("--seed", options.seed, "Seed of the random source (default: the clock)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return app::seedNumber(text)
+                           ? std::string()
+                           : std::string("give ") + app::kSeedRange + ", not " + text;
+            },
+            "N"));
     cli.add_option("--replay", options.replay, "Feed a journal of input events")
         ->check(CLI::ExistingFile);
     cli.add_option("--record", options.record, "Write the journal of this session to FILE");
@@ -35,6 +44,15 @@ int main(int argc, char** argv) {
                  "Print lines on standard error as each save and each write of the "
                  "recall begins and completes");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+        // A headless run's only input is its --replay journal: there is no session to record.
+        if (options.headless && options.record)
+            throw CLI::ValidationError("--record",
+                                       "records a session played in the window; a headless "
+                                       "run plays its --replay journal, which is the record");
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
     return options.headless ? app::runHeadless(options) : app::runWindow(options);
 }
