@@ -3,7 +3,6 @@
 #include "app/lib/command_line_message.h"
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
-#include "app/lib/seed_number.h"
 #include "build_config.h"
 
 int main(int argc, char** argv) {
@@ -15,15 +14,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir,
                    "Folder of savedata.ini (default: $KENO_DATA_DIR, else the user's data folder)")
         ->check(app::notEmpty("a folder"));
-    // Checked as given: the library would clamp a number past 2^64 - 1 and wrap a negative one.
     cli.add_option("--seed", options.seed, "Seed of the random source (default: the clock)")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return app::seedNumber(text)
-                           ? std::string()
-                           : std::string("give ") + app::kSeedRange + ", not " + text;
-            },
-            "N"));
+        ->check(app::isSeed());
     cli.add_option("--replay", options.replay, "Feed a journal of input events")
         ->check(CLI::ExistingFile);
     cli.add_option("--record", options.record, "Write the journal of this session to FILE");

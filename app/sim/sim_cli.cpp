@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "app/lib/command_line_message.h"
-#include "app/lib/seed_number.h"
 #include "app/sim/par_report.h"
 #include "app/sim/play_report.h"
 #include "app/sim/simulation.h"
@@ -190,13 +189,7 @@ int runSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                      "Worlds played at once, 1 to 1024 (default: all cores)")
         ->check(CLI::Range(1, kMostThreads));
     auto* seed = play->add_option("--seed", options.seed, "Seed of the run (default: random)")
-                     ->check(CLI::Validator(
-                         [](const std::string& text) {
-                             return app::seedNumber(text)
-                                        ? std::string()
-                                        : std::string("give ") + app::kSeedRange + ", not " + text;
-                         },
-                         "N"));
+                     ->check(app::isSeed());
     play->add_option("--data-dir", options.dataDir,
                      "Keep the save files here (default: in memory only)")
         ->check(app::notEmpty("a folder"));
