@@ -23,7 +23,7 @@ using testing_support::TempFolder;
 constexpr std::size_t kLongestLine = 400;
 
 // Escape sequences (CSI, OSC with a title, C1 CSI raw and as UTF-8), bell, backspace, delete,
-// a carriage return and a tab: all but the last two would act on a terminal.
+// a carriage return and a tab: each would act on a terminal.
 const std::string kEscapes =
     "\x1b[31m\x1b]0;title\x07\x9b"
     "2J\xc2\x9b"
@@ -119,7 +119,7 @@ TEST(RobustMessages, EveryMessageQuotingOutsideTextIsOneShortPlainLine) {
          {},
          {{"data/savedata.ini", "credit = " + kEscapes + "\n"}},
          "not a text file"},
-        // The recall's own messages: another change makes these short.
+        // The recall quotes the keys of its own file.
         {"history.ini: an unknown key",
          {},
          {{"data/history.ini", historyWithKey(kEscapes + kHuge)}},
