@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir,
                    "Folder of savedata.ini (default: $KENO_DATA_DIR, else the user's data folder)")
         ->check(app::notEmpty("a folder"));
-    cli.add_option("--seed", options.seed, "Seed of the random source (default: the clock)");
+    cli.add_option("--seed", options.seed, "Seed of the random source (default: the clock)")
+        ->check(app::isSeed());
     cli.add_option("--replay", options.replay, "Feed a journal of input events")
         ->check(CLI::ExistingFile);
     cli.add_option("--record", options.record, "Write the journal of this session to FILE");
@@ -35,6 +36,15 @@ int main(int argc, char** argv) {
                  "Print lines on standard error as each save and each write of the "
                  "recall begins and completes");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+        // A headless run's only input is its --replay journal: there is no session to record.
+        if (options.headless && options.record)
+            throw CLI::ValidationError("--record",
+                                       "records a session played in the window; a headless "
+                                       "run plays its --replay journal, which is the record");
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
     return options.headless ? app::runHeadless(options) : app::runWindow(options);
 }

@@ -1,7 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,20 +8,36 @@
 #include <sstream>
 
 #include "app/lib/journal.h"
+#include "app/lib/seed_number.h"
 #include "app/lib/state_dump.h"
 #include "game/paytable.h"
 #include "game_fixture.h"
+#include "keno_program.h"
 
 namespace {
 
 using platform::InputEvent;
 using testing_support::GameFixture;
+using testing_support::kenoProgram;
+using testing_support::ProgramRun;
+using testing_support::runKenoWith;
 using testing_support::TempFolder;
 using Kind = InputEvent::Kind;
 
 app::Journal parse(const std::string& text) {
     std::istringstream in(text);
     return app::parseJournal(in);
+}
+
+// One reading of a seed for --seed, a journal's seed line and the page's ?seed=: every
+// 64-bit number, and nothing clamped or wrapped into one.
+TEST(SeedNumber, TakesEvery64BitNumberAndRefusesAnythingElse) {
+    EXPECT_EQ(app::seedNumber("0"), 0u);
+    EXPECT_EQ(app::seedNumber("007"), 7u);
+    EXPECT_EQ(app::seedNumber("18446744073709551615"), 18446744073709551615u);
+    for (const char* bad : {"", "-5", "-0", "+5", " 5", "5 ", "18446744073709551616",
+                            "99999999999999999999999", "1e3", "0x10", "5\x1b[31m"})
+        EXPECT_FALSE(app::seedNumber(bad)) << bad;
 }
 
 TEST(Journal, ReadsTheSeedAndEveryKindOfEvent) {
@@ -69,6 +83,7 @@ TEST(Journal, AMalformedLineIsReportedWithItsNumberAndWhy) {
         {"5 back\n4 back\n", "line 2: frame 4 comes before frame 5"},
         {"seed\n", "line 1: expected 'seed N'"},
         {"seed -1\n", "line 1: expected 'seed N'"},
+        {"seed 18446744073709551616\n", "line 1: expected 'seed N' with N a whole number from 0"},
         {"1 back\nseed 3\n", "line 2: the seed line must come once, before any event"},
     };
     for (const auto& [text, message] : cases) {
@@ -95,10 +110,11 @@ TEST(Journal, AByteOrderMarkBeforeTheFirstLineIsSkippedAndTheLastFrameIsTwoToThe
                  app::JournalError);
 }
 
-// A word that is wrong is shown cut short and with its control characters escaped: a 10 MB
-// word gives a short line, and an escape sequence never reaches the terminal.
+// A word that is wrong is shown cut short and with its control characters escaped: a word
+// as long as a line may be gives a short line, and an escape sequence never reaches the
+// terminal.
 TEST(Journal, AWrongWordIsShownShortAndEscaped) {
-    const std::string huge(10 << 20, '7');
+    const std::string huge(app::kMostLineBytes - 8, '7');
     const std::pair<std::string, std::string> cases[] = {
         {huge + "x back\n", "found '7777777"},
         {"1 " + huge + "\n", "unknown event '7777777"},
@@ -118,6 +134,40 @@ TEST(Journal, AWrongWordIsShownShortAndEscaped) {
             for (const char ch : what) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << what;
         }
     }
+}
+
+// A journal is read in bounded memory: a line past kMostLineBytes, comments included, is
+// refused with its number once that much of it is read, not after the whole line.
+TEST(Journal, ALineLongerThan64KiBIsRefusedWithItsNumberBeforeTheRestIsRead) {
+    const std::size_t most = app::kMostLineBytes;
+    const std::string filler(8 << 20, '7');
+    struct Case {
+        std::string text;
+        std::string message;
+        std::size_t longLineStart;
+    };
+    const Case refused[] = {
+        {filler, "line 1: longer than the 65536 bytes", 0},
+        {"#" + filler + "\n1 back\n", "line 1: longer than the 65536 bytes", 0},
+        {"seed 1\n\n3 back\n" + filler + " back\n", "line 4: longer", 15},
+        {"1 back\n#" + std::string(most, ' ') + "\n", "line 2: longer", 7},
+        {"1 back\n#" + std::string(most - 1, ' ') + "\r\r\n", "line 2: longer", 7},
+    };
+    for (const Case& c : refused) {
+        std::istringstream in(c.text);
+        try {
+            app::parseJournal(in);
+            ADD_FAILURE() << "accepted: " << c.text.substr(0, 40);
+        } catch (const app::JournalError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+            const auto read = static_cast<long long>(in.tellg());
+            EXPECT_GE(read, 0) << c.message;
+            EXPECT_LE(read, static_cast<long long>(c.longLineStart + most + 2)) << c.message;
+        }
+    }
+    // Exactly the most a line may hold, with either line end, is a line like any other.
+    const std::string longest = "#" + std::string(most - 1, ' ');
+    EXPECT_EQ(parse(longest + "\n1 back\n" + longest + "\r\n2 back\n" + longest).events.size(), 2u);
 }
 
 TEST(Journal, WhatTheWriterWritesReadsBackExactly) {
@@ -183,17 +233,6 @@ TEST(StateDump, NamesEveryFieldListsArraysFromOneAndDescribesTheObjects) {
 }
 
 // ---- The keno program itself ----
-
-std::filesystem::path kenoProgram() {
-    // The tests are built beside the program: <build>/tests/keno_tests and <build>/keno.
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "keno";
-}
-
-struct ProgramRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
 
 ProgramRun runKeno(const TempFolder& folder, const std::string& arguments) {
     const auto out = folder.file("out.txt");
@@ -329,32 +368,8 @@ TEST(HeadlessProgram, RunsOneFrameAfterTheLastEventAndTheSeedOptionWinsOverTheJo
     EXPECT_NE(otherSeed.out, journalSeed.out);
 }
 
-// The program with `arguments` as they are, through no shell: any bytes reach it.
-ProgramRun runKenoWith(const TempFolder& folder, const std::vector<std::string>& arguments) {
-    const auto out = folder.file("out.txt");
-    const auto err = folder.file("err.txt");
-    const std::string program = kenoProgram().string();
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(o, 1);
-        ::dup2(e, 2);
-        ::alarm(20);  // a run that is not refused must not run for ever
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    auto slurp = [](const std::filesystem::path& p) {
-        std::ifstream in(p);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-}
+constexpr int kBadOption = 105;  // as the command line library gives for a value it refuses
+constexpr int kBadJournal = 2;
 
 // Command lines that must be refused at once, with a short line of plain text naming why.
 TEST(HeadlessProgram, BadOptionsAreRefusedAtOnceWithAShortEscapedLine) {
@@ -367,6 +382,7 @@ TEST(HeadlessProgram, BadOptionsAreRefusedAtOnceWithAShortEscapedLine) {
     struct Case {
         std::vector<std::string> args;
         std::string named;
+        int exitCode = kBadOption;
     };
     const std::vector<Case> cases = {
         {{"--frames", "-1"}, "--frames: give a frame number from 1 to 9223372036854775807"},
@@ -376,7 +392,15 @@ TEST(HeadlessProgram, BadOptionsAreRefusedAtOnceWithAShortEscapedLine) {
         {{"--frames", word}, "not wwwwwwwwww"},
         {{"--frames", "1\x1b[31m"}, "not 1\\x1b[31m"},
         {{"--data-dir", ""}, "--data-dir: give a folder"},
-        {{"--replay", folder.file("far.journal").string()}, "line 2: expected a frame number"},
+        {{"--replay", folder.file("far.journal").string()},
+         "line 2: expected a frame number",
+         kBadJournal},
+        // Refused as a journal's seed line refuses them, not clamped to 2^64 - 1 or wrapped.
+        {{"--seed", "99999999999999999999999"},
+         "--seed: give a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "-5"}, "--seed: give a whole number from 0 to 18446744073709551615, not -5"},
+        // A headless run has no session of its own to record.
+        {{"--record", folder.file("session.journal").string()}, "--record: records a session"},
         {{"--replay", (folder.file("missing") / word.substr(0, 200)).string()},
          "File does not exist"},
     };
@@ -386,7 +410,7 @@ TEST(HeadlessProgram, BadOptionsAreRefusedAtOnceWithAShortEscapedLine) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const ProgramRun run = runKenoWith(folder, args);
         const std::string shown = c.args[0] + " " + c.args.back().substr(0, 30);
-        EXPECT_GT(run.exitCode, 0) << shown;
+        EXPECT_EQ(run.exitCode, c.exitCode) << shown;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << shown << ": " << run.err;
         EXPECT_LT(run.err.size(), 400u) << shown;
         for (const char ch : run.err) {
@@ -397,6 +421,7 @@ TEST(HeadlessProgram, BadOptionsAreRefusedAtOnceWithAShortEscapedLine) {
         EXPECT_TRUE(run.out.empty()) << shown;
     }
     EXPECT_FALSE(std::filesystem::exists(data)) << "a refused run touched the data folder";
+    EXPECT_FALSE(std::filesystem::exists(folder.file("session.journal")));
     // A picture that cannot be saved names the real cause, not just "No such file".
     const ProgramRun shot = runKenoWith(folder, {"--headless", "--data-dir", data, "--screenshot",
                                                  (folder.path() / "no" / "shot.png").string()});
@@ -418,6 +443,24 @@ TEST(HeadlessProgram, AMalformedJournalLineStopsTheRunWithItsLineNumber) {
     EXPECT_NE(run.err.find("bad.journal: line 3: unknown event 'relase'"), std::string::npos)
         << run.err;
     EXPECT_TRUE(run.out.empty());
+}
+
+// A journal with no line break, a file of megabytes or an endless device, is refused at its
+// first line once 64 KiB of it are read: never read whole into memory.
+TEST(HeadlessProgram, AJournalWithoutLineBreaksIsRefusedAtItsFirstLine) {
+    TempFolder folder;
+    std::ofstream(folder.file("one-line.journal")) << "seed 1\n" << std::string(5 << 20, '1');
+    const std::string data = (folder.path() / "data").string();
+    const std::pair<std::string, std::string> journals[] = {
+        {folder.file("one-line.journal").string(), "one-line.journal: line 2: longer than"},
+        {"/dev/zero", "/dev/zero: line 1: longer than the 65536 bytes a journal line may hold"},
+    };
+    for (const auto& [journal, message] : journals) {
+        const ProgramRun run =
+            runKenoWith(folder, {"--headless", "--data-dir", data, "--replay", journal});
+        EXPECT_EQ(run.exitCode, kBadJournal) << journal << ": " << run.err;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "app/lib/seed_number.h"
 #include "platform/printable.h"
 
 namespace app {
@@ -21,6 +22,17 @@ inline CLI::Validator notEmpty(const std::string& what) {
             return text.empty() ? "give " + what + "; an empty name names none" : std::string();
         },
         "NAME");
+}
+
+// A check for a --seed: read as a journal's seed line is (app::seedNumber), before the library
+// would clamp a number past 2^64 - 1 or wrap a negative one.
+inline CLI::Validator isSeed() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            return seedNumber(text) ? std::string()
+                                    : std::string("give ") + kSeedRange + ", not " + text;
+        },
+        "N");
 }
 
 }  // namespace app

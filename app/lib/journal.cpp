@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/lib/seed_number.h"
 #include "platform/printable.h"
 
 namespace app {
@@ -55,6 +56,34 @@ std::string shortest(double value) {
 
 constexpr std::size_t kMostShown = 40;  // of a word that is wrong
 
+// The next line of `in` into `line`, without its "\n" or "\r\n"; false at the end of the
+// input. Stops reading once the line is longer than kMostLineBytes, with `tooLong` set.
+bool nextLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return false;
+    using Traits = std::streambuf::traits_type;
+    for (;;) {
+        const Traits::int_type c = buffer->sbumpc();
+        if (Traits::eq_int_type(c, Traits::eof())) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return !line.empty();
+        }
+        if (Traits::to_char_type(c) == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+        line.push_back(Traits::to_char_type(c));
+        // One byte more may be the '\r' of a "\r\n".
+        if (line.size() > kMostLineBytes + 1 ||
+            (line.size() == kMostLineBytes + 1 && line.back() != '\r')) {
+            tooLong = true;
+            return true;
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> frameNumber(const std::string& text) {
@@ -66,10 +95,13 @@ std::optional<std::uint64_t> frameNumber(const std::string& text) {
 Journal parseJournal(std::istream& in) {
     Journal journal;
     std::uint64_t lastFrame = 0;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::uint64_t number = 0;
+    std::string line;
+    for (bool tooLong = false; nextLine(in, line, tooLong);) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (tooLong)
+            throw JournalError(number, "longer than the " + std::to_string(kMostLineBytes) +
+                                           " bytes a journal line may hold");
         if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         const auto w = words(line);
         if (w.empty() || w[0][0] == '#') continue;
@@ -77,9 +109,9 @@ Journal parseJournal(std::istream& in) {
         if (w[0] == "seed") {
             if (!journal.events.empty() || journal.seed)
                 throw JournalError(number, "the seed line must come once, before any event");
-            std::uint64_t seed = 0;
-            if (w.size() != 2 || !parseWhole(w[1], seed))
-                throw JournalError(number, "expected 'seed N' with N a whole number");
+            const auto seed = w.size() == 2 ? seedNumber(w[1]) : std::nullopt;
+            if (!seed)
+                throw JournalError(number, std::string("expected 'seed N' with N ") + kSeedRange);
             journal.seed = seed;
             continue;
         }
@@ -92,8 +124,9 @@ Journal parseJournal(std::istream& in) {
                                            printable(w[0], kMostShown) + "'");
         event.frame = *frame;
         if (event.frame < lastFrame)
-            throw JournalError(number, "frame " + w[0] + " comes before frame " +
-                                           std::to_string(lastFrame) + " of the line above");
+            throw JournalError(number, "frame " + std::to_string(event.frame) +
+                                           " comes before frame " + std::to_string(lastFrame) +
+                                           " of the line above");
         if (w.size() < 2) throw JournalError(number, "missing the event after the frame");
         const auto kind = kindNamed(w[1]);
         if (!kind)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -20,13 +21,19 @@
 //   FRAME key NAME      NAME one of space, enter, up, down, left, right, b, e, h, m, q, r, s
 //
 // FRAME counts from 1 to 2^63 - 1 and never goes back. Blank lines, lines starting with '#'
-// and a UTF-8 byte order mark before the first line are skipped.
+// and a UTF-8 byte order mark before the first line are skipped. No line, comments included,
+// may hold more than kMostLineBytes before its line end: the journal is read in bounded memory.
 
 namespace app {
 
 // The last frame a journal or --frames may name: 2^63 - 1, so that one frame more is still a
 // number and no count of frames wraps around.
 inline constexpr std::uint64_t kLastFrameNumber = 9223372036854775807ULL;
+
+// The longest line a journal may hold, its line end ("\n" or "\r\n") not counted: a thousand
+// times the longest event line, and a file without a line break is refused once this much of
+// it is read, not after all of it.
+inline constexpr std::size_t kMostLineBytes = 64 * 1024;
 
 // `text` as a frame number, or none when it is not a whole number from 1 to kLastFrameNumber.
 std::optional<std::uint64_t> frameNumber(const std::string& text);
@@ -39,12 +46,12 @@ struct Journal {
 // A line that is not one of the forms above.
 class JournalError : public std::runtime_error {
 public:
-    JournalError(int line, const std::string& why)
+    JournalError(std::uint64_t line, const std::string& why)
         : std::runtime_error("line " + std::to_string(line) + ": " + why), line_(line) {}
-    int line() const { return line_; }
+    std::uint64_t line() const { return line_; }
 
 private:
-    int line_;
+    std::uint64_t line_;
 };
 
 Journal parseJournal(std::istream& in);  // throws JournalError

@@ -188,7 +188,8 @@ int runSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     play->add_option("--threads", options.threads,
                      "Worlds played at once, 1 to 1024 (default: all cores)")
         ->check(CLI::Range(1, kMostThreads));
-    auto* seed = play->add_option("--seed", options.seed, "Seed of the run (default: random)");
+    auto* seed = play->add_option("--seed", options.seed, "Seed of the run (default: random)")
+                     ->check(app::isSeed());
     play->add_option("--data-dir", options.dataDir,
                      "Keep the save files here (default: in memory only)")
         ->check(app::notEmpty("a folder"));

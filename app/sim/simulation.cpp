@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/data_folder_lock.h"
+
 namespace sim {
 namespace {
 
@@ -53,7 +55,9 @@ SimulationResult simulate(const SimulationSetup& setup) {
             PlayerSetup player = setup.player;
             if (setup.dataDir) {
                 player.dataFolder = threadFolder(*setup.dataDir, threads, index);
-                std::filesystem::create_directories(player.dataFolder);
+                // Private, as the game makes its own data folder.
+                std::string why;
+                if (!platform::makeFolders(player.dataFolder, why)) throw std::runtime_error(why);
                 player.durableSaves = true;
             }
             player.seed = threadSeed(setup.seed, index);

@@ -2,8 +2,12 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "app/lib/seed_number.h"
+#include "platform/printable.h"
 
 namespace {
 bool gLoaded = false;
@@ -43,7 +47,7 @@ EM_JS(void, web_store_saved_folder, (), {
 
 EM_JS(char*, web_address_seed, (), {
     const seed = new URLSearchParams(window.location.search).get('seed');
-    return seed && !/[^0-9]/.test(seed) ? stringToNewUTF8(seed) : 0;
+    return seed ? stringToNewUTF8(seed) : 0;
 });
 
 EM_JS(void, web_show_ended, (), {
@@ -89,8 +93,13 @@ bool stopped() {
 std::optional<std::uint64_t> seedFromAddress() {
     char* text = web_address_seed();
     if (!text) return std::nullopt;
-    const std::uint64_t seed = std::strtoull(text, nullptr, 10);
+    const std::string given = text;
     std::free(text);
+    const auto seed = app::seedNumber(given);
+    // The page plays on, seeded by the clock: a bad address is no reason to show no game.
+    if (!seed)
+        std::fprintf(stderr, "keno: ?seed=%s is not %s; the clock seeds this game\n",
+                     platform::printable(given, 40).c_str(), app::kSeedRange);
     return seed;
 }
 

@@ -17,7 +17,8 @@ bool savedFolderLoaded();
 void storeSavedFolder();
 // True once another tab has taken the save over: this one stops.
 bool stopped();
-// `?seed=N` in the page's address, for a game that plays the same way each time.
+// `?seed=N` in the page's address, for a game that plays the same way each time. A value that
+// is not a seed (app::seedNumber) is ignored with one line on the console.
 std::optional<std::uint64_t> seedFromAddress();
 // The page's "Thanks for playing" screen, shown once the game has ended.
 void showEnded();

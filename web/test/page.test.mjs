@@ -214,3 +214,25 @@ describe('page around the game', () => {
     await phone.close();
   });
 });
+
+describe('the address', () => {
+  // Read as --seed and a journal's seed line are: a value that is no seed is not clamped or
+  // wrapped into one, but ignored with a line saying so, and the clock seeds the game.
+  for (const [given, shown] of [
+    ['99999999999999999999999', '99999999999999999999999'],
+    ['-5', '-5'],
+    ['%1b%5B31m7', '\\x1b[31m7'],
+  ]) {
+    test(`plays on seeded by the clock with ?seed=${given}`, async () => {
+      const phone = await browser.open(landscape, {query: `?seed=${given}`});
+      await phone.waitFor('first frame');
+      await phone.waitFor(
+        `keno: ?seed=${shown} is not a whole number from 0 to 18446744073709551615; ` +
+          'the clock seeds this game',
+      );
+      const seed = phone.lines.find((line) => line.startsWith('seed '));
+      assert.ok(seed && seed !== 'seed 18446744073709551615', phone.tail());
+      await phone.close();
+    });
+  }
+});

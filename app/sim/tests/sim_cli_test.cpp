@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +68,9 @@ TEST(SimCommandLine, OptionErrorsExplainThemselvesAndFail) {
         {{"play", "--games", "-5"}, "--games: give a whole number of games from 1"},
         {{"play", "--games", "18446744073709551616"}, "--games: give a whole number"},
         {{"play", "--data-dir", ""}, "--data-dir: give a folder"},
+        // Refused as a journal's seed line refuses them, not clamped or wrapped.
+        {{"play", "--seed", "-5"}, "--seed: give a whole number from 0 to 18446744073709551615"},
+        {{"play", "--seed", "18446744073709551616"}, "--seed: give a whole number"},
         {{"play", "--spots-list", "1,2,99"}, "--spots-list"},
         {{"play", "--spots-list", "1,1,2"}, "--spots-list"},
         {{"play", "--spots-list", "1,2"}, "--spots-list"},
@@ -208,6 +212,11 @@ TEST(SimCommandLine, PlayReportsAsJsonAndLeavesNoFolderBehind) {
 TEST(SimCommandLine, PlayKeepsSaveFilesInTheDataFolderAskedFor) {
     const std::filesystem::path folder = ownTempFolder("keno-sim-cli-data");
     std::filesystem::remove_all(folder);
+    // A umask that would leave new folders readable by all.
+    struct Umask {
+        mode_t old = ::umask(022);
+        ~Umask() { ::umask(old); }
+    } wideUmask;
     const SimRun one = runSim({"play", "--games", "20", "--threads", "1", "--seed", "3", "--denom",
                                "25", "--data-dir", folder.string()});
     ASSERT_EQ(one.code, 0) << one.err;
@@ -219,6 +228,11 @@ TEST(SimCommandLine, PlayKeepsSaveFilesInTheDataFolderAskedFor) {
     ASSERT_EQ(two.code, 0) << two.err;
     EXPECT_TRUE(std::filesystem::exists(folder / "thread-0" / "savedata.ini"));
     EXPECT_TRUE(std::filesystem::exists(folder / "thread-1" / "savedata.ini"));
+    // Private, as the game's own data folder, whatever the umask.
+    for (const auto& made : {folder, folder / "thread-0", folder / "thread-1"})
+        EXPECT_EQ(std::filesystem::status(made).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all)
+            << made;
     std::filesystem::remove_all(folder);
 }
 
