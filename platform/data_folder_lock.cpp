@@ -126,7 +126,8 @@ void DataFolderLock::lock() {
         ::close(fd);
         if (error == EWOULDBLOCK) {
             state_ = State::HeldElsewhere;
-            why_ = "Keno is open elsewhere on " + printable(folder_.string()) + kNotSaved;
+            why_ = "Keno is open elsewhere on " + printable(folder_.string()) +
+                   ": this game is not saved";
             return;
         }
         return unavailable("cannot lock " + shown + reason(error));
