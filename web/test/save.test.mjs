@@ -181,6 +181,7 @@ describe('two tabs of the game', () => {
     const first = await browser.open(landscape, {init: troubledStorage});
     await first.waitFor('first frame');
     const kept = await toggleSound(first);
+    const keptStored = await storedSave(first.page);
     // The owner's next copy hangs, so it cannot let the save go in time.
     await first.page.evaluate(() => Object.assign(window.kenoStorage, {held: 1, holding: true}));
     const toggled = first.lines.length;
@@ -208,7 +209,7 @@ describe('two tabs of the game', () => {
     await first.page.evaluate(() => (window.kenoStorage.holding = false));
     await first.page.waitForTimeout(500);
     assert.ok(!first.lines.slice(taken).some((l) => l.startsWith('stored')), first.tail());
-    assert.deepEqual(await storedSave(second.page), kept);
+    assert.deepEqual(await storedSave(second.page), keptStored);
     await first.close();
   });
 });
@@ -270,7 +271,8 @@ describe('the site data cleared while the game is open', () => {
   test('the whole folder is written again into a new database, and later saves follow', async () => {
     const phone = await browser.open(landscape);
     await phone.waitFor('first frame');
-    const toggled = await toggleSound(phone);
+    await toggleSound(phone);
+    const toggled = await storedSave(phone.page);
     const folder = await storedFolder(phone.page);
     assert.ok(Object.keys(folder).length > 1, JSON.stringify(folder));
 
@@ -324,9 +326,12 @@ describe('a stored entry that cannot be read', () => {
       const phone = await browser.open(landscape);
       await phone.waitFor('first frame');
       await toggleSound(phone);
-      await changeStored(phone.page, odd.change);
-      const odds = await storedFolder(phone.page);
+      // Changed from a page that does not own the save, once the game's page is closed.
+      const holder = await phone.beside();
+      await holder.waitFor('save owned elsewhere');
       await phone.page.close();
+      await changeStored(holder.page, odd.change);
+      const odds = await storedFolder(holder.page);
 
       const unsaved = await phone.beside();
       await unsaved.waitFor(`set aside: ${odd.name} as ${odd.name}.bad`);
@@ -346,7 +351,7 @@ describe('a stored entry that cannot be read', () => {
       const keys = Object.keys(odds);
       const moved = (key) => key.replace(`/data/${odd.name}`, `/data/${odd.name}.bad`);
       const isOdd = (key) => key === `/data/${odd.name}` || key.startsWith(`/data/${odd.name}/`);
-      const stored = await storedFolder(unsaved.page);
+      const stored = await storedFolder(holder.page);
       for (const key of keys) {
         if (!isOdd(key)) {
           assert.deepEqual(stored[key], odds[key], key);
@@ -361,6 +366,7 @@ describe('a stored entry that cannot be read', () => {
         );
       }
       await unsaved.page.close();
+      await holder.page.close();
 
       // The next visit plays and saves from what is now stored, the copy set aside beside it.
       const next = await phone.beside();
