@@ -27,14 +27,48 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_stop() {
 // The page's side of these is in web/app/page.html.
 // clang-format off
 // The page is not compiled with this file: every name it shares with it is quoted, so that the
-// closure compiler keeps it, and it reaches the file system only through `syncfs`.
+// closure compiler keeps it, and it reaches the file system only through the stored folder's
+// `entries` and `write`. The page copies those to and from IndexedDB itself.
 EM_JS(void, web_mount_saved_folder, (const char* folder), {
     const path = UTF8ToString(folder);
     FS.mkdirTree(path);
-    FS.mount(IDBFS, {}, path);
-    // Kept on Module too: the browser tests hold a copy back through it.
+    // Kept on Module too, for whoever debugs the page.
     const stored = Module['savedFolder'] = {
-        'syncfs': function(populate, done) { FS.syncfs(populate, done); },
+        'path': path,
+        // Every folder and regular file under the folder, parents first: its path, mode, time
+        // and (a file) bytes, as emscripten's IDBFS stores them.
+        'entries': function() {
+            const found = [];
+            const look = [path];
+            while (look.length) {
+                const at = look.shift();
+                for (const name of FS.readdir(at)) {
+                    if (name === '.' || name === '..') continue;
+                    const full = at + '/' + name;
+                    const stat = FS.stat(full);
+                    const entry = {'path': full, 'mode': stat.mode, 'timestamp': stat.mtime};
+                    if (FS.isDir(stat.mode)) look.push(full);
+                    else if (FS.isFile(stat.mode)) entry['contents'] = FS.readFile(full);
+                    else continue;
+                    found.push(entry);
+                }
+            }
+            return found;
+        },
+        // Puts these entries into the folder, each with its mode and time.
+        'write': function(entries) {
+            for (const entry of entries) {
+                const full = entry['path'];
+                if (FS.isDir(entry['mode'])) {
+                    FS.mkdirTree(full);
+                } else {
+                    FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
+                    FS.writeFile(full, entry['contents']);
+                }
+                FS.chmod(full, entry['mode']);
+                FS.utime(full, entry['timestamp'].getTime(), entry['timestamp'].getTime());
+            }
+        },
     };
     Module['page']['mountSave'](stored, function() {
         _web_saved_folder_loaded();
