@@ -278,15 +278,19 @@ TEST(GameRecallFile, ReadsBackExactlyWhatItWrote) {
     EXPECT_TRUE(read.games.empty());
 }
 
+// `text` with its first `from` replaced by `to`.
+std::string replacedIn(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 TEST(GameRecallFile, RefusesWhatItDidNotWrite) {
     core::GameHistory one;
     one.games = {sampleGame(5, true)};
     const std::string good = core::formatHistory(one);
     auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = good;
-        const auto at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return text.replace(at, from.size(), to);
+        return replacedIn(good, from, to);
     };
     std::string elevenGames;
     for (int i = 1; i <= 11; ++i) {
@@ -333,10 +337,7 @@ TEST(GameRecallFile, RefusesFiguresNoGameCanHave) {
     one.games = {sampleGame(5, true)};
     const std::string good = core::formatHistory(one);
     auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = good;
-        const auto at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return text.replace(at, from.size(), to);
+        return replacedIn(good, from, to);
     };
     auto twoGames = [](double newer, double older) {
         core::GameHistory two;
