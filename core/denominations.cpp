@@ -4,6 +4,12 @@
 
 namespace core {
 
+bool isDenomination(double denom) {
+    for (const auto& d : kDenominations)
+        if (d.cents == denom) return true;
+    return false;
+}
+
 double dollarsPerCredit(double denom) {
     for (const auto& d : kDenominations)
         if (d.cents == denom) return d.dollars;

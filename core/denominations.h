@@ -13,6 +13,8 @@ struct Denomination {
 inline constexpr std::array<Denomination, 7> kDenominations{
     {{25, 0.25}, {50, 0.5}, {100, 1}, {200, 2}, {500, 5}, {1000, 10}, {2500, 25}}};
 
+// One of the seven the lobby offers (only an edited save file holds another).
+bool isDenomination(double denom);
 // Dollars per credit of `denom`. A value that is not one of the seven (only an edited save
 // file has one) counts as the smallest, 0.25, so the game still plays.
 double dollarsPerCredit(double denom);

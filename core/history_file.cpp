@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/history.h"
 #include "core/number_text.h"
+#include "platform/ini_file_store.h"
 #include "platform/printable.h"
 
 // The history file is INI-shaped text, one section per game, newest first:
@@ -30,6 +31,7 @@ namespace {
 constexpr int kMostFreePlays = 12;
 constexpr int kFewestMarked = 3;
 constexpr double kMostBet = 10;
+constexpr double kLargestSaved = platform::IniFileStore::kLargestNumber;
 constexpr const char* kEndNames[] = {"playing", "finished", "left", "notrecorded"};
 
 int hitsOf(const std::vector<int>& marked, const std::vector<int>& drawn) {
@@ -39,7 +41,7 @@ int hitsOf(const std::vector<int>& marked, const std::vector<int>& drawn) {
 }
 
 // A piece of the file quoted in a message: escaped and short, whatever the file holds.
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     return "\"" + platform::printable(text, 40) + "\"";
 }
 
@@ -73,7 +75,7 @@ public:
         auto [ptr, ec] = std::from_chars(text.data(), end, value);
         if (ec != std::errc{} || ptr != end || !std::isfinite(value) || value < fewest ||
             value > most || (whole && value != std::floor(value)))
-            return fail(key + " = " + quoted(text) + " is not " + what);
+            return fail(key + " = " + inQuotes(text) + " is not " + what);
         return true;
     }
 
@@ -88,8 +90,7 @@ public:
     bool pays(const std::string& key, double paid, double bet, std::size_t spots, int hits,
               bool freePlay) {
         if (paid == pay_(bet, static_cast<int>(spots), hits, freePlay)) return true;
-        return fail(key + " = " + platform::printable(numberText(paid)) +
-                    " is not what the paytable pays");
+        return fail(key + " = " + numberText(paid) + " is not what the paytable pays");
     }
 
     // Distinct numbers of the board, `fewest` to `most` of them.
@@ -103,7 +104,7 @@ public:
             int v = 0;
             auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
             if (ec != std::errc{} || ptr != word.data() + word.size() || v < 1 || v > kSpots)
-                return fail(key + " holds " + quoted(word) + ", not a number 1 to 80");
+                return fail(key + " holds " + inQuotes(word) + ", not a number 1 to 80");
             if (std::find(values.begin(), values.end(), v) != values.end())
                 return fail(key + " holds " + std::to_string(v) + " twice");
             values.push_back(v);
@@ -118,7 +119,8 @@ public:
         if (!take(section, "end", end)) return false;
         const auto* name = std::find(std::begin(kEndNames), std::end(kEndNames), end);
         if (name == std::end(kEndNames))
-            return fail("end = " + quoted(end) + " is not playing, finished, left or notrecorded");
+            return fail("end = " + inQuotes(end) +
+                        " is not playing, finished, left or notrecorded");
         g.end = static_cast<GameEnd>(name - std::begin(kEndNames));
         if (!number(section, "game", g.game, 1, kLargestGameNumber, true, "a game number"))
             return false;
@@ -135,7 +137,8 @@ public:
             return unknownKeys(section);
         }
         int bonus = 0;
-        if (!number(section, "denom", g.denom, -kLargestStoredNumber, kLargestStoredNumber, false,
+        // The recall keeps the denomination the save file gave, however odd.
+        if (!number(section, "denom", g.denom, -kLargestSaved, kLargestSaved, false,
                     "a denomination a save file can hold") ||
             !number(section, "bet", g.bet, 1, kMostBet, true, "a bet of 1 to 10") ||
             !balls(section, "marked", g.marked, kFewestMarked, kMostMarked) ||
@@ -171,13 +174,9 @@ public:
     }
 
 private:
-    // Save files hold numbers up to this size (platform::IniFileStore::kLargestNumber), and
-    // the recall keeps the denomination the save file gave, however odd.
-    static constexpr double kLargestStoredNumber = 2251799813685248.0;  // 2^51
-
     bool unknownKeys(const Section& section) {
         if (section.keys.empty()) return true;
-        return fail("unknown key " + quoted(section.keys.begin()->first));
+        return fail("unknown key " + inQuotes(section.keys.begin()->first));
     }
 
     std::string& why_;
@@ -310,7 +309,7 @@ bool parseHistory(const std::string& text, PayRule pay, GameHistory& history, st
         if (line[0] == '[') {
             const std::string expected = "[game" + std::to_string(sections.size() + 1) + "]";
             if (line != expected)
-                return reader.fail(at + quoted(line) + " where " + expected + " was expected");
+                return reader.fail(at + inQuotes(line) + " where " + expected + " was expected");
             if (static_cast<int>(sections.size()) == kRecalledGames)
                 return reader.fail(at + "more than " + std::to_string(kRecalledGames) + " games");
             sections.emplace_back();
@@ -320,7 +319,7 @@ bool parseHistory(const std::string& text, PayRule pay, GameHistory& history, st
         if (sections.empty() || equals == std::string::npos)
             return reader.fail(at + "not a key of a game");
         if (!sections.back().keys.emplace(line.substr(0, equals), line.substr(equals + 1)).second)
-            return reader.fail(at + quoted(line.substr(0, equals)) + " given twice");
+            return reader.fail(at + inQuotes(line.substr(0, equals)) + " given twice");
     }
     GameHistory read;
     for (std::size_t i = 0; i < sections.size(); ++i) {

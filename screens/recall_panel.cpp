@@ -36,8 +36,7 @@ std::string dollars(double credits, double denom) {
 }
 
 std::string denominationText(double denom) {
-    for (const auto& d : core::kDenominations)
-        if (d.cents == denom) return denominationLabel(denom);
+    if (core::isDenomination(denom)) return denominationLabel(denom);
     return "ODD, AS " + denominationLabel(core::kDenominations[0].cents);
 }
 

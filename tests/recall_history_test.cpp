@@ -20,6 +20,7 @@
 #include "keno_world.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_sound.h"
+#include "platform/ini_file_store.h"
 
 namespace {
 
@@ -264,6 +265,8 @@ TEST(GameRecallFile, ReadsBackExactlyWhatItWrote) {
     history.games[1].firstGame = core::kLargestGameNumber - 4;
     history.games[1].game = history.games[1].played = core::kLargestGameNumber - 1;
     history.games[2].denom = -7.5;  // an edited save file's denomination, kept as it was
+    // The largest a save file holds, and so a game can be played at.
+    history.games[0].denom = platform::IniFileStore::kLargestNumber;
     core::GameHistory read;
     std::string why;
     ASSERT_TRUE(core::parseHistory(core::formatHistory(history), game::pay, read, why)) << why;

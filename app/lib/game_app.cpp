@@ -65,9 +65,7 @@ void GameApp::reportOddStoredValues() {
         store_.report(std::string("savedata value ") + key + " = " +
                       platform::formatStoredNumber(value) + " " + consequence);
     };
-    bool denomination = false;
-    for (const auto& d : core::kDenominations) denomination = denomination || d.cents == s.denom;
-    if (!denomination)
+    if (!core::isDenomination(s.denom))
         odd("prefs/denom", s.denom, "is not a denomination; a credit counts as 0.25 dollars");
     if (s.speedpick != 1 && s.speedpick != 2 && s.speedpick != 3)
         odd("prefs/speedpick", s.speedpick, "is not a draw speed (1 to 3); drawing at the slowest");
