@@ -42,24 +42,44 @@ export async function waitForStored(phone) {
   return phone.waitFor(/^stored/, {from: lastSave});
 }
 
-// The save file's keys and values as the browser's storage holds them now (read by `page`,
-// any page of the profile), or null when nothing is stored.
-export async function storedSave(page) {
-  const text = await page.evaluate(
+// Every entry of the browser's stored folder (read by `page`, any page of the profile):
+// {key: {folder, timestamp, text}} (`timestamp`: it has one; `text`: a file's contents).
+export function storedFolder(page) {
+  return page.evaluate(
     () =>
       new Promise((resolve, reject) => {
         const open = indexedDB.open('/data');
         open.onerror = () => reject(open.error);
         open.onsuccess = () => {
           const db = open.result;
-          if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
-          const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/savedata.ini');
-          get.onerror = () => reject(get.error);
-          get.onsuccess = () =>
-            resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+          const found = {};
+          if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(found);
+          const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+          cursor.onerror = () => reject(cursor.error);
+          cursor.onsuccess = () => {
+            const at = cursor.result;
+            if (!at) {
+              db.close();
+              return resolve(found);
+            }
+            const {mode, timestamp, contents} = at.value;
+            found[at.key] = {
+              folder: (mode & 0o170000) === 0o040000,
+              timestamp: timestamp instanceof Date,
+              text: contents ? new TextDecoder().decode(contents) : null,
+            };
+            at.continue();
+          };
         };
       }),
   );
+}
+
+// The save file's keys and values as the browser's storage holds them now (read by `page`,
+// any page of the profile), or null when nothing is stored.
+export async function storedSave(page) {
+  const entry = (await storedFolder(page))['/data/savedata.ini'];
+  const text = entry ? entry.text ?? '' : null;
   if (text === null) return null;
   return Object.fromEntries(
     text

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {landscape, startBrowser} from './phone.mjs';
-import {music, plainSeed, playTopRow, storedSave, waitForStored} from './play.mjs';
+import {music, plainSeed, playTopRow, storedFolder, storedSave, waitForStored} from './play.mjs';
 
 // How long a page that must not start is given to start wrongly.
 const startWait = 1500;
@@ -63,39 +63,6 @@ function troubledStorage() {
     }
     return made;
   };
-}
-
-// Every entry of the stored folder: {key: {folder, timestamp, text}} (`timestamp`: it has one;
-// `text`: a file's contents).
-function storedFolder(page) {
-  return page.evaluate(
-    () =>
-      new Promise((resolve, reject) => {
-        const open = indexedDB.open('/data');
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const db = open.result;
-          const found = {};
-          if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(found);
-          const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
-          cursor.onerror = () => reject(cursor.error);
-          cursor.onsuccess = () => {
-            const at = cursor.result;
-            if (!at) {
-              db.close();
-              return resolve(found);
-            }
-            const {mode, timestamp, contents} = at.value;
-            found[at.key] = {
-              folder: (mode & 0o170000) === 0o040000,
-              timestamp: timestamp instanceof Date,
-              text: contents ? new TextDecoder().decode(contents) : null,
-            };
-            at.continue();
-          };
-        };
-      }),
-  );
 }
 
 // Changes the stored folder's entries: `entries` maps a key to its new value (a function of
