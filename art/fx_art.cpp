@@ -4,7 +4,7 @@
 
 #include "art/cabinet_colours.h"
 #include "art/paintings.h"
-#include "fx/bulb_ring.h"
+#include "core/bulb_ring.h"
 
 namespace art {
 
@@ -80,11 +80,11 @@ void paintBall(Painter& p, int frame) {
 
 // A sign's ring of bulbs, each lit as its frame says; the ring is kBulbGlow in from the edge.
 void paintBulbRing(Painter& p, int frame) {
-    const double reach = fx::kBulbGlow;
+    const double reach = core::kBulbGlow;
     const core::layout::Rect ring{reach, reach, p.width() - 2 * reach, p.height() - 2 * reach};
-    const auto bulbs = fx::bulbRing(ring, fx::kSignBulbSpacing);
+    const auto bulbs = core::bulbRing(ring, core::kSignBulbSpacing);
     for (std::size_t i = 0; i < bulbs.size(); ++i) {
-        const int light = fx::bulbLight(i, frame);
+        const int light = core::bulbLight(i, frame);
         if (light == 0) continue;
         const Rgba colour = light == 2 ? hex(0xfffbe8) : hex(0xffd27a);
         lightDisc(p, bulbs[i].x, bulbs[i].y, reach, withAlpha(colour, 0.8f));

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "../tests/game_table.h"
 #include "game/crown.h"
 #include "game/start_roll.h"
+#include "tests/support/game_table.h"
 
 namespace {
 

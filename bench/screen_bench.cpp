@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "../tests/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 

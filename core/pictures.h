@@ -51,7 +51,7 @@ enum class Picture : int {
     // The cosmetic layer's pictures (fx/), drawn over the game's own.
     FxSpotFlash = 200,  // 0 a hit's burst, 1 its afterglow, 2 the ring of a drawn number
     FxBall,             // the ball in the board's band: 0 drawn, 1 hit
-    FxBulbRing,         // a sign's ring of bulbs lit (fx/bulb_ring.h), at the ring's size
+    FxBulbRing,         // a sign's ring of bulbs lit (core/bulb_ring.h), at the ring's size
     FxGlow,             // a pulse round a box, 0 faint to 3 bright; drawn at the box's size
     FxPressed,          // the shade over a held button, at the button's size
     FxSparkle,          // a twinkle: 0 small to 3 full

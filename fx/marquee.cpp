@@ -1,7 +1,7 @@
 #include "fx/marquee.h"
 
+#include "core/bulb_ring.h"
 #include "core/pictures.h"
-#include "fx/bulb_ring.h"
 
 namespace fx {
 
@@ -10,8 +10,9 @@ constexpr int kMarqueeDepth = 5;  // over the background, under everything else
 }  // namespace
 
 void drawBulbRing(platform::Canvas& canvas, const core::layout::Rect& ring, int frame) {
-    canvas.sprite(core::pictureId(core::Picture::FxBulbRing), frame, ring.x - kBulbGlow,
-                  ring.y - kBulbGlow, ring.w + 2 * kBulbGlow, ring.h + 2 * kBulbGlow);
+    canvas.sprite(core::pictureId(core::Picture::FxBulbRing), frame, ring.x - core::kBulbGlow,
+                  ring.y - core::kBulbGlow, ring.w + 2 * core::kBulbGlow,
+                  ring.h + 2 * core::kBulbGlow);
 }
 
 void FxMarquee::onCreate() {
@@ -21,7 +22,7 @@ void FxMarquee::onCreate() {
 
 void FxMarquee::onDraw(platform::Canvas& canvas) {
     const std::uint64_t step = drawing() ? 0 : now() / kBeatFrames;
-    drawBulbRing(canvas, ring_, static_cast<int>(step % kChaseFrames));
+    drawBulbRing(canvas, ring_, static_cast<int>(step % core::kChaseFrames));
 }
 
 }  // namespace fx

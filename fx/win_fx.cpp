@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/bulb_ring.h"
 #include "core/layout.h"
 #include "core/number_text.h"
 #include "core/palette.h"
 #include "core/pictures.h"
-#include "fx/bulb_ring.h"
 #include "fx/marquee.h"
 #include "game/crown.h"
 #include "game/paytable.h"
@@ -133,7 +133,7 @@ void FxWin::drawSign(platform::Canvas& canvas, std::uint64_t age) const {
     const double shown = std::floor(amount_ * share);
     canvas.text("WIN " + core::numberText(shown), g.centreX(), g.y + 14, core::palette::kYellow,
                 platform::Align::Center, platform::FontSize::Medium);
-    drawBulbRing(canvas, kGameSignBulbs, kFlashFrame + static_cast<int>(step % 2));
+    drawBulbRing(canvas, kGameSignBulbs, core::kFlashFrame + static_cast<int>(step % 2));
 }
 
 void FxWin::drawCoins(platform::Canvas& canvas, std::uint64_t age) const {

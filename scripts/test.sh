@@ -32,17 +32,17 @@ cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
 stage "killing the game at random moments"
-build/debug/tests/robust/keno_kill_test --keno build/debug/keno --runs 200
+build/debug/tests/keno_kill_test --keno build/debug/keno --runs 200
 
 stage "soaking the game in random input"
 cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENO_BENCH=OFF >/dev/null
 cmake --build build/soak -j "$jobs" --target keno_soak_test
-build/soak/tests/robust/keno_soak_test --frames 10000000
+build/soak/tests/keno_soak_test --frames 10000000
 
 stage "keno-sim's 99% intervals hold, in 1200 fixed-seed short runs (release build)"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target keno-sim
-app/sim/tests/interval_coverage.sh build/release/keno-sim "$jobs"
+tests/app/sim/interval_coverage.sh build/release/keno-sim "$jobs"
 
 stage "fuzzing"
 bash tests/fuzz/run.sh 60

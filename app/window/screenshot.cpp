@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "art/headless_picture.h"
+#include "render/headless_picture.h"
 #include "screens/panels.h"
 
 namespace app {

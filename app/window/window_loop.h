@@ -7,11 +7,11 @@
 
 #include "app/lib/game_app.h"
 #include "app/lib/journal.h"
-#include "art/game_look.h"
 #include "platform/sdl/fixed_step.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/window.h"
+#include "render/game_look.h"
 
 namespace app {
 

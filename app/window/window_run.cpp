@@ -10,13 +10,13 @@
 #include "app/lib/state_dump.h"
 #include "app/lib/write_problem.h"
 #include "app/window/window_loop.h"
-#include "art/game_look.h"
 #include "art/game_sounds.h"
 #include "core/layout.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window.h"
+#include "render/game_look.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-// Writes a journal that plays game after game (tests/robust/play_journal.h) for the headless
+// Writes a journal that plays game after game (tests/kill/play_journal.h) for the headless
 // figures of bench/README.md:
 //
 //   keno_play_journal FRAMES SEED > play.journal
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/lib/journal.h"
-#include "play_journal.h"
+#include "tests/kill/play_journal.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -14,8 +14,8 @@
 #include "app/lib/game_app.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_sound.h"
-#include "robust/null_services.h"
-#include "robust/record_rules.h"
+#include "tests/support/null_services.h"
+#include "tests/support/record_rules.h"
 
 namespace fuzz {
 

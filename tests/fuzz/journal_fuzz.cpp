@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/lib/journal.h"
-#include "fuzz_game.h"
+#include "tests/fuzz/fuzz_game.h"
 
 namespace {
 // About a minute and a half of play: room for a few games and a bonus.

@@ -7,8 +7,8 @@
 
 #include "core/layout.h"
 #include "core/save_file.h"
-#include "fuzz_game.h"
 #include "screens/ticker.h"
+#include "tests/fuzz/fuzz_game.h"
 
 namespace {
 

@@ -1,0 +1,41 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/sdl/software_frame.h"
+#include "platform/simulated_ads.h"
+#include "render/game_look.h"
+
+namespace art {
+
+// Frames of the game drawn by SDL's software renderer into a picture of the layout's size:
+// no display needed, and the same bytes on every run.
+class HeadlessPicture {
+public:
+    HeadlessPicture();
+    ~HeadlessPicture();
+    HeadlessPicture(const HeadlessPicture&) = delete;
+    HeadlessPicture& operator=(const HeadlessPicture&) = delete;
+
+    // Clears the picture; then the frame draws on canvas().
+    void begin();
+    platform::Canvas& canvas() { return look_.canvas(); }
+    // The simulated advertisements over the finished frame (the banner dimmed while the ad
+    // overlay is up).
+    void finish(const platform::SimulatedAds& ads, bool overlayUp);
+    bool savePng(const std::string& path) const { return frame_.savePng(path); }
+    SDL_Surface* surface() const { return frame_.surface(); }
+
+private:
+    struct TextLibrary {
+        TextLibrary();
+        ~TextLibrary();
+        bool started = false;
+    };
+    TextLibrary text_;  // first in, last out: the fonts close before the library
+    platform::sdl::SoftwareFrame frame_;
+    GameLook look_;
+};
+
+}  // namespace art
