@@ -3,7 +3,8 @@
 # table, never up (cmake/check_layers.cmake, run by the build and by CTest). The desktop build
 # (CMakeLists.txt) and the browser build (web/CMakeLists.txt) both build from it.
 #
-# KENO_SDL_LIBRARIES and KENO_FONT_SOURCES are set by the build that includes this table.
+# The build that includes this table sets KENO_SDL_LIBRARIES, KENO_FONT_SOURCES,
+# KENO_PROGRAM_LIBRARIES and KENO_SIM_LIBRARIES.
 
 # The runtime and the services it offers, with nothing of the game in it.
 keno_layer(platform FOLDERS platform)
@@ -28,16 +29,17 @@ keno_layer(art FOLDERS art USES sdl core SOURCES ${KENO_FONT_SOURCES})
 keno_layer(render FOLDERS render USES art DESKTOP_ONLY render/headless_picture.cpp)
 
 # What the programs share (options, the data folder, journals, dumps), and the window's loop.
-keno_layer(app FOLDERS app/lib USES screens LIBRARIES ${KENO_APP_LIBRARIES})
+keno_layer(app FOLDERS app/lib USES screens)
 keno_layer(window FOLDERS app/window USES app render
            DESKTOP_ONLY app/window/screenshot.cpp app/window/window_run.cpp)
 
 # The programs: keno (window or headless), keno-sim, the browser's game and its icon painter.
-keno_layer(program KIND program TARGET keno FOLDERS app USES window headless DESKTOP)
+keno_layer(program KIND program TARGET keno FOLDERS app USES window headless DESKTOP
+           LIBRARIES ${KENO_PROGRAM_LIBRARIES})
 keno_layer(sim FOLDERS app/sim USES app headless EXCLUDE app/sim/main.cpp DESKTOP
            LIBRARIES ${KENO_SIM_LIBRARIES})
-keno_layer(browser KIND checked FOLDERS web/src USES window)
-keno_layer(icons KIND checked FOLDERS web/icons USES art)
+keno_layer(browser KIND program TARGET keno_web FOLDERS web/src USES window WEB)
+keno_layer(icons KIND program TARGET keno_web_icons FOLDERS web/icons USES art DESKTOP)
 keno_layer(browser_tests KIND checked FOLDERS web/test)
 
 # The tests mirror the folders they test, each linking only the layers it needs; the helpers

@@ -19,7 +19,8 @@ sdl_checks=$web_dir/sdl-checks.cmake
 
 . "$web_dir/packages.sh"
 install_packages emscripten dpkg-dev nodejs cmake ninja-build libsimpleini-dev fonts-lato \
-  fonts-bebas-neue fonttools g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libstb-dev patch
+  fonts-bebas-neue fonttools g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libstb-dev patch \
+  libfmt-dev
 enable_source_packages
 
 # emcc runs node scripts that need Debian's node modules (acorn and friends).
@@ -113,12 +114,14 @@ build_library libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DS
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
 
-# The app's icons are painted by the game's art code, built for this machine.
+# The app's icons are painted by the game's art code, built for this machine from the
+# desktop's layers.
 echo "== icons"
 if [ ! -f "$build_dir/icons/build.ninja" ]; then
-  cmake -S "$web_dir/icons" -B "$build_dir/icons" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$repo" -B "$build_dir/icons" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKENO_TESTS=OFF \
+    -DKENO_BENCH=OFF >/dev/null
 fi
-cmake --build "$build_dir/icons" -j"$jobs"
+cmake --build "$build_dir/icons" -j"$jobs" --target keno_web_icons
 "$build_dir/icons/keno_web_icons" "$build_dir"
 
 echo "== game"

@@ -6,7 +6,7 @@
 // looks can be added without touching the game.
 //
 // A deliberate change of the game's behaviour regenerates the expected files:
-//   KENO_GOLDEN_UPDATE=1 build/debug/tests/keno_tests --gtest_filter='GoldenReplay*'
+//   KENO_GOLDEN_UPDATE=1 build/debug/tests/keno_golden_tests --gtest_filter='GoldenReplay*'
 // and the diff of tests/golden/expected shows what changed.
 #include <gtest/gtest.h>
 

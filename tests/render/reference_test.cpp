@@ -1,5 +1,5 @@
 // Headless pictures of whole screens, compared with the committed pictures in
-// tests/reference/. When the art changes on purpose, run with KENO_UPDATE_REFERENCES=1 to
+// tests/render/reference/. When the art changes on purpose, run with KENO_UPDATE_REFERENCES=1 to
 // write the new pictures there, look at them, and commit them.
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-// A picture compared with its committed copy in tests/reference/. When the art changes on
+// A picture compared with its committed copy in tests/render/reference/. When the art changes on
 // purpose, run with KENO_UPDATE_REFERENCES=1 to write the new pictures there, look at them, and
 // commit them.
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window at shapes other than the layout's, under Xvfb with no window manager. At a phone's
-# 844 x 390 (19.5:9) the window shows the lobby's reference picture, tests/reference/
+# 844 x 390 (19.5:9) the window shows the lobby's reference picture, tests/render/reference/
 # fill-phone-lobby.png. Resized to 1200 x 640 the layout stays at one pixel a unit, 120 pixels
 # in, and the lobby's backdrop goes on to the window's edges on both sides without a seam; a
 # click on that surround presses nothing, a click on Play through the new place opens the game
@@ -40,7 +40,7 @@ sleep 0.5
 xdotool windowsize "$wid" 844 390
 sleep 1
 import -window "$wid" phone-lobby.png
-reference=$(dirname "$keno_script")/../reference/fill-phone-lobby.png
+reference=$(dirname "$keno_script")/../render/reference/fill-phone-lobby.png
 [ "$(identify -format '%wx%h' phone-lobby.png)" = 844x390 ] || fail "the window did not take 844x390"
 for band in 129x390+0+0 130x390+714+0; do
   convert phone-lobby.png -crop $band +repage band.png

@@ -1,7 +1,7 @@
 // The page fills screens of every shape: the canvas is the whole page, the layout is fitted and
 // centred inside the safe area, and the screen's backdrop goes on to the page's edges (under a
 // notch too). The screenshots are compared with the window's own pictures of the same screens
-// (tests/reference/), and a touch beside the layout presses nothing.
+// (tests/render/reference/), and a touch beside the layout presses nothing.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
@@ -15,6 +15,7 @@ const references = path.resolve(
   '..',
   '..',
   'tests',
+  'render',
   'reference',
 );
 // A channel further off than this counts a pixel as different. Around the layout the page and
