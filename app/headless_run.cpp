@@ -6,6 +6,7 @@
 #include "app/lib/game_app_options.h"
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
+#include "app/lib/replay_folder.h"
 #include "app/lib/state_dump.h"
 #include "app/lib/write_problem.h"
 #include "app/window/screenshot.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kBadJournal = 2;
 constexpr int kNoScreenshot = 3;
+constexpr int kNoReplayFolder = 4;
 
 // Every frame is drawn, as in the window, though nothing is shown: drawing may write the
 // record (the session summary works out its percentage as it is drawn).
@@ -37,10 +39,18 @@ int runHeadless(const Options& options) {
         if (!read) return kBadJournal;
         journal = std::move(*read);
     }
+    // Outlives the game, which plays in it.
+    std::optional<ReplayFolder> replayFolder;
+    if (options.replay) {
+        replayFolder.emplace(options.dataDir, journal, std::cerr);
+        if (!replayFolder->ok()) return kNoReplayFolder;
+    }
 
     platform::CountingSound sound;  // a run of any length plays in the same memory
     platform::HeadlessDevice device;
-    GameApp game(gameAppOptions(options, journal), sound, device);
+    GameAppOptions appOptions = gameAppOptions(options, journal);
+    if (replayFolder) appOptions.dataFolder = replayFolder->path();
+    GameApp game(std::move(appOptions), sound, device);
     game.start();
     for (const auto& event : journal.events) game.world().scene.queue(event);
 

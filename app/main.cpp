@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
         ->check(app::notEmpty("a folder"));
     cli.add_option("--seed", options.seed, "Seed of the random source (default: the clock)")
         ->check(app::isSeed());
-    cli.add_option("--replay", options.replay, "Feed a journal of input events")
+    cli.add_option("--replay", options.replay,
+                   "Feed a journal of input events (played in a temporary folder holding the "
+                   "journal's files, unless --data-dir is given)")
         ->check(CLI::ExistingFile);
     cli.add_option("--record", options.record, "Write the journal of this session to FILE");
     cli.add_option("--frames", options.frames, "Run until frame N, then exit")

@@ -1,5 +1,6 @@
 #include "app/lib/journal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -84,6 +85,39 @@ bool nextLine(std::istream& in, std::string& line, bool& tooLong) {
     }
 }
 
+// The names a journal may carry, for a message: "savedata.ini or history.ini".
+std::string carriedNames() {
+    std::string names;
+    const auto& files = carriedFiles();
+    for (std::size_t k = 0; k < files.size(); ++k)
+        names += (k == 0 ? "" : k + 1 == files.size() ? " or " : ", ") + std::string(files[k].name);
+    return names;
+}
+
+// The bytes of a file block after its `file NAME BYTES` line, read straight from the stream:
+// exactly `size` of them, then a line end.
+void readFileBlock(std::istream& in, std::uint64_t line, const std::string& name,
+                   std::uint64_t size, std::string& bytes) {
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) throw JournalError(line, "the journal cannot be read");
+    bytes.resize(size);
+    std::uint64_t got = 0;
+    while (got < size) {
+        const auto n = buffer->sgetn(bytes.data() + got, static_cast<std::streamsize>(size - got));
+        if (n <= 0) break;
+        got += static_cast<std::uint64_t>(n);
+    }
+    if (got < size)
+        throw JournalError(line, "the journal ends after " + std::to_string(got) + " of the " +
+                                     std::to_string(size) + " bytes of " + name);
+    using Traits = std::streambuf::traits_type;
+    Traits::int_type end = buffer->sbumpc();
+    if (Traits::eq_int_type(end, Traits::to_int_type('\r'))) end = buffer->sbumpc();
+    if (!Traits::eq_int_type(end, Traits::to_int_type('\n')))
+        throw JournalError(
+            line, "expected a line end after the " + std::to_string(size) + " bytes of " + name);
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> frameNumber(const std::string& text) {
@@ -109,10 +143,49 @@ Journal parseJournal(std::istream& in) {
         if (w[0] == "seed") {
             if (!journal.events.empty() || journal.seed)
                 throw JournalError(number, "the seed line must come once, before any event");
+            if (!journal.startFiles.empty())
+                throw JournalError(number, "the seed line must come before the files");
             const auto seed = w.size() == 2 ? seedNumber(w[1]) : std::nullopt;
             if (!seed)
                 throw JournalError(number, std::string("expected 'seed N' with N ") + kSeedRange);
             journal.seed = seed;
+            continue;
+        }
+
+        if (w[0] == "file") {
+            const std::uint64_t header = number;
+            if (!journal.events.empty())
+                throw JournalError(number, "the files must come before any event");
+            const CarriedFile* carried = w.size() >= 2 ? carriedFile(w[1]) : nullptr;
+            if (!carried)
+                throw JournalError(
+                    number,
+                    "expected 'file NAME BYTES' or 'file NAME none' with "
+                    "NAME " +
+                        carriedNames() +
+                        (w.size() >= 2 ? ", found '" + printable(w[1], kMostShown) + "'"
+                                       : std::string()));
+            const std::string name = carried->name;
+            for (const StartFile& earlier : journal.startFiles)
+                if (earlier.name == name)
+                    throw JournalError(number, "the file " + name + " comes twice");
+            StartFile file{name, std::nullopt};
+            std::uint64_t size = 0;
+            if (w.size() != 3 || (w[2] != "none" && !parseWhole(w[2], size)))
+                throw JournalError(number, "expected 'file " + name +
+                                               " BYTES' with BYTES a whole number, or 'file " +
+                                               name + " none'");
+            if (w[2] != "none") {
+                if (size > carried->limit)
+                    throw JournalError(
+                        number, name + " of " + std::to_string(size) + " bytes is more than the " +
+                                    std::to_string(carried->limit) + " bytes the game reads of it");
+                readFileBlock(in, header, name, size, file.bytes.emplace());
+                // The bytes and their line end are lines of the file too.
+                number += 1 + static_cast<std::uint64_t>(
+                                  std::count(file.bytes->begin(), file.bytes->end(), '\n'));
+            }
+            journal.startFiles.push_back(std::move(file));
             continue;
         }
 
@@ -162,21 +235,36 @@ std::string journalLine(const InputEvent& event) {
     return line;
 }
 
-JournalWriter::JournalWriter(std::ostream& out, std::optional<std::uint64_t> seed) : out_(out) {
-    if (seed) out_ << "seed " << *seed << '\n' << std::flush;
+JournalWriter::JournalWriter(std::ostream& out, std::optional<std::uint64_t> seed,
+                             const StartFiles& startFiles, std::ostream* lines)
+    : out_(out), lines_(lines) {
+    if (seed) {
+        out_ << "seed " << *seed << '\n';
+        if (lines_) *lines_ << "seed " << *seed << '\n' << std::flush;
+    }
+    for (const StartFile& file : startFiles) {
+        out_ << "file " << file.name << ' ';
+        if (file.bytes)
+            out_ << file.bytes->size() << '\n' << *file.bytes << '\n';
+        else
+            out_ << "none\n";
+    }
+    out_ << std::flush;
 }
 
 void JournalWriter::write(const InputEvent& event) {
-    out_ << journalLine(event) << '\n' << std::flush;
+    const std::string line = journalLine(event);
+    out_ << line << '\n' << std::flush;
+    if (lines_) *lines_ << line << '\n' << std::flush;
 }
 
 void writeJournal(std::ostream& out, const Journal& journal) {
-    JournalWriter writer(out, journal.seed);
+    JournalWriter writer(out, journal.seed, journal.startFiles);
     for (const auto& event : journal.events) writer.write(event);
 }
 
 std::optional<Journal> readJournalFile(const std::string& path, std::ostream& err) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         err << "keno: cannot read the journal " << printable(path) << " (" << std::strerror(errno)
             << ")\n";

@@ -8,21 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/start_files.h"
 #include "platform/input.h"
 
-// The journal of a session: the seed and every input event with the frame it was handled
-// in. Replaying it reproduces the session exactly. One line each:
+// The journal of a session: the seed, the data folder's files as the game read them at its
+// start, and every input event with the frame it was handled in. Replaying it reproduces the
+// session exactly. One line each, but for the files' bytes:
 //
-//   seed N              optional, before any event
+//   seed N              optional, first
+//   file NAME BYTES     a file of the folder (carriedFiles()), then exactly BYTES bytes (any
+//                       bytes, line breaks and NULs included) and a line end; BYTES at most
+//                       the game's limit for that file
+//   file NAME none      the game had no such file to read
 //   FRAME press X Y     X and Y in layout units (960 x 640)
 //   FRAME move X Y
 //   FRAME release
 //   FRAME back
 //   FRAME key NAME      NAME one of space, enter, up, down, left, right, b, e, h, m, q, r, s
 //
-// FRAME counts from 1 to 2^63 - 1 and never goes back. Blank lines, lines starting with '#'
-// and a UTF-8 byte order mark before the first line are skipped. No line, comments included,
-// may hold more than kMostLineBytes before its line end: the journal is read in bounded memory.
+// Files come after the seed and before any event, each name once. FRAME counts from 1 to
+// 2^63 - 1 and never goes back. Blank lines, lines starting with '#' and a UTF-8 byte order
+// mark before the first line are skipped. No line, comments included, may hold more than
+// kMostLineBytes before its line end, nor a file more than its limit: the journal is read in
+// bounded memory. A journal without files (older ones) replays from no files at all.
 
 namespace app {
 
@@ -40,6 +48,7 @@ std::optional<std::uint64_t> frameNumber(const std::string& text);
 
 struct Journal {
     std::optional<std::uint64_t> seed;
+    StartFiles startFiles;  // empty: the journal carries none
     std::vector<platform::InputEvent> events;
 };
 
@@ -64,15 +73,18 @@ std::optional<Journal> readJournalFile(const std::string& path, std::ostream& er
 // that reads back as the same number.
 std::string journalLine(const platform::InputEvent& event);
 
-// Writes a journal as it happens: the seed line first, then one line per event, flushed so
-// that a session that ends abruptly keeps what came before.
+// Writes a journal as it happens: the seed line first, then the start files, then one line
+// per event, flushed so that a session that ends abruptly keeps what came before. `lines`,
+// when given, gets the same seed and event lines but not the files (a console shows lines).
 class JournalWriter {
 public:
-    JournalWriter(std::ostream& out, std::optional<std::uint64_t> seed);
+    JournalWriter(std::ostream& out, std::optional<std::uint64_t> seed,
+                  const StartFiles& startFiles = {}, std::ostream* lines = nullptr);
     void write(const platform::InputEvent& event);
 
 private:
     std::ostream& out_;
+    std::ostream* lines_;
 };
 
 void writeJournal(std::ostream& out, const Journal& journal);

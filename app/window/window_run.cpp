@@ -7,6 +7,8 @@
 #include "app/lib/game_app_options.h"
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
+#include "app/lib/replay_folder.h"
+#include "app/lib/start_files.h"
 #include "app/lib/state_dump.h"
 #include "app/lib/write_problem.h"
 #include "app/window/window_loop.h"
@@ -23,6 +25,7 @@ namespace app {
 namespace {
 constexpr int kNoWindow = 1;
 constexpr int kBadJournal = 2;
+constexpr int kNoReplayFolder = 4;
 constexpr int kLayoutWidth = static_cast<int>(core::layout::kWidth);
 constexpr int kLayoutHeight = static_cast<int>(core::layout::kHeight);
 }  // namespace
@@ -33,6 +36,12 @@ int runWindow(const Options& options) {
         auto read = readJournalFile(*options.replay, std::cerr);
         if (!read) return kBadJournal;
         journal = std::move(*read);
+    }
+    // Outlives the game, which plays in it.
+    std::optional<ReplayFolder> replayFolder;
+    if (options.replay) {
+        replayFolder.emplace(options.dataDir, journal, std::cerr);
+        if (!replayFolder->ok()) return kNoReplayFolder;
     }
 
     platform::sdl::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
@@ -53,7 +62,12 @@ int runWindow(const Options& options) {
     platform::sdl::SdlSound sound;  // silent without an audio device
     art::GameSoundMaker sounds(sound);
 
-    GameApp game(gameAppOptions(options, journal), sound, device);
+    GameAppOptions appOptions = gameAppOptions(options, journal);
+    if (replayFolder) appOptions.dataFolder = replayFolder->path();
+    // A recorded journal starts with the folder's files as the game reads them.
+    std::optional<FolderAtStart> atStart;
+    if (options.record) atStart = readFolderAtStart(appOptions.dataFolder);
+    GameApp game(std::move(appOptions), sound, device);
     art::GameLook look(window->renderer());
     game.start();
     for (const auto& event : journal.events) game.world().scene.queue(event);
@@ -62,14 +76,14 @@ int runWindow(const Options& options) {
     std::optional<JournalWriter> writer;
     if (options.record) {
         errno = 0;
-        recordFile.open(*options.record);
+        recordFile.open(*options.record, std::ios::binary);
         if (!recordFile) {
             const int error = errno;
             std::cerr << "keno: cannot write the journal " << platform::printable(*options.record)
                       << whyCannotWrite(*options.record, error) << '\n';
             return kBadJournal;
         }
-        writer.emplace(recordFile, game.world().seedUsed);
+        writer.emplace(recordFile, game.world().seedUsed, atStart->files);
     }
 
     WindowLoop loop({

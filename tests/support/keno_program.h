@@ -3,10 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/keno_world.h"
@@ -24,9 +27,13 @@ struct ProgramRun {
     std::string err;
 };
 
+// Variables set (or, with none, unset) for one run of the program.
+using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 // The program with `arguments` as they are, through no shell: any bytes reach it. Its output
 // goes to files in `folder`.
-inline ProgramRun runKenoWith(const TempFolder& folder, const std::vector<std::string>& arguments) {
+inline ProgramRun runKenoWith(const TempFolder& folder, const std::vector<std::string>& arguments,
+                              const Environment& environment = {}) {
     const auto out = folder.file("out.txt");
     const auto err = folder.file("err.txt");
     const std::string program = kenoProgram().string();
@@ -39,6 +46,12 @@ inline ProgramRun runKenoWith(const TempFolder& folder, const std::vector<std::s
         const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(o, 1);
         ::dup2(e, 2);
+        for (const auto& [name, value] : environment) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
         ::alarm(20);  // a run that is not refused must not run for ever
         ::execv(argv[0], argv.data());
         ::_exit(127);

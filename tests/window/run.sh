@@ -6,7 +6,8 @@
 # headless: the replay must end in the same state and write the same save file. Last,
 # fullscreen.sh checks F11 and --fullscreen under a window manager, surround.sh the window at
 # other shapes than the layout's, not_saved.sh the notice of a second game on one data folder,
-# and keys.sh a game played with the keyboard.
+# keys.sh a game played with the keyboard, and carried_files.sh a journal that carries the
+# folder's files replayed with no folder.
 #
 #   tests/window/run.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshot and the files
 set -euo pipefail
@@ -127,5 +128,7 @@ python3 "$(dirname "$0")/sound_check.py" sound.raw 5 20 >sounds.txt || fail "sou
 "$(dirname "$0")/not_saved.sh" "$build" "$out/not-saved" || fail "a game not saved (not-saved/)"
 # A game played with the keyboard alone, replayed headless from its journal.
 "$(dirname "$0")/keys.sh" "$build" "$out/keys" || fail "the keyboard (keys/)"
+# A journal recorded on a played folder replays headless with no folder to the same state.
+"$(dirname "$0")/carried_files.sh" "$build" "$out/carried" || fail "carried files (carried/)"
 
 echo "window test: passed ($(grep -c . journal.txt) journal lines, $frames frames)"

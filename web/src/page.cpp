@@ -2,9 +2,11 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/lib/seed_number.h"
 #include "platform/printable.h"
@@ -12,6 +14,8 @@
 namespace {
 bool gLoaded = false;
 bool gStopped = false;
+std::function<std::string()> gJournal;
+std::string gJournalTaken;  // what the page's last Module['journal']() copies
 }  // namespace
 
 // Called by the page once the stored files are in memory.
@@ -22,6 +26,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_saved_folder_loaded() {
 // Called by the page when another tab takes the save over.
 extern "C" EMSCRIPTEN_KEEPALIVE void web_stop() {
     gStopped = true;
+}
+
+// Called by the page's Module['journal'](): the journal's bytes, their count next.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_journal_take() {
+    gJournalTaken = gJournal ? gJournal() : std::string();
+    return gJournalTaken.data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t web_journal_size() {
+    return gJournalTaken.size();
 }
 
 // The page's side of these is in web/app/page.html.
@@ -75,6 +88,14 @@ EM_JS(void, web_mount_saved_folder, (const char* folder), {
     });
 });
 
+// A copy of the bytes: the program's memory may move as it grows.
+EM_JS(void, web_offer_journal, (), {
+    Module['journal'] = function() {
+        const at = _web_journal_take();
+        return HEAPU8.slice(at, at + _web_journal_size());
+    };
+});
+
 EM_JS(void, web_store_saved_folder, (), {
     Module['page']['save']();
 });
@@ -114,6 +135,11 @@ void mountSavedFolder(const char* folder) {
 
 bool savedFolderLoaded() {
     return gLoaded;
+}
+
+void offerJournal(std::function<std::string()> journal) {
+    gJournal = std::move(journal);
+    web_offer_journal();
 }
 
 void storeSavedFolder() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 // What the page around the game offers it: browser storage for the save folder (owned by one
 // tab at a time), the address's query, the phone's screen and vibration, and the page's own
@@ -28,6 +30,9 @@ void running();
 void firstGameOver();
 // Keeps the screen on (during a draw and the free plays) or lets it sleep again.
 void keepScreenOn(bool on);
+// The page's Module['journal']() gives the bytes `journal` returns then (a Uint8Array): the
+// journal of the visit so far, to be saved as a file and replayed with `keno --replay`.
+void offerJournal(std::function<std::string()> journal);
 // A short buzz where the device has a vibrator: one for a hit, a longer one for a win.
 enum class Buzz { Hit, Win };
 void vibrate(Buzz buzz);

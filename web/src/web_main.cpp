@@ -8,9 +8,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "app/lib/game_app.h"
 #include "app/lib/journal.h"
+#include "app/lib/start_files.h"
 #include "app/window/window_loop.h"
 #include "art/cabinet_colours.h"
 #include "art/game_sounds.h"
@@ -32,14 +34,17 @@ constexpr const char* kDataFolder = "/data";
 constexpr int kLayoutWidth = static_cast<int>(core::layout::kWidth);
 constexpr int kLayoutHeight = static_cast<int>(core::layout::kHeight);
 
-// Made once the saved folder is loaded: the application start reads the save file.
+// Made once the saved folder is loaded: the application start reads the save file. The
+// journal of the visit goes whole (with the folder's files as the start read them) to
+// `visit`, and its seed and event lines to the console.
 struct Game {
-    Game(platform::sdl::Window& window, platform::sdl::SdlSound& sound)
+    Game(platform::sdl::Window& window, platform::sdl::SdlSound& sound, std::ostream& visit)
         : buzzing(sound),
           device(window.window(), kLayoutWidth),
           app(options(), buzzing, device),
           look(window.renderer()),
-          journal(started(app), app.world().seedUsed),
+          atStart(app::readFolderAtStart(kDataFolder)),
+          journal(started(app, visit), app.world().seedUsed, atStart.files, &std::cout),
           loop({
               .window = window,
               .device = device,
@@ -58,12 +63,12 @@ struct Game {
           }) {}
 
     // The application start picks the seed the journal begins with.
-    static std::ostream& started(app::GameApp& game) {
+    static std::ostream& started(app::GameApp& game, std::ostream& visit) {
         game.start();
         std::puts(("loaded" + stored(game.store())).c_str());
         std::puts(
             ("recall of " + std::to_string(game.world().history.games.size()) + " games").c_str());
-        return std::cout;
+        return visit;
     }
 
     // What the save file holds, key by key, as the lines of each save show it.
@@ -123,6 +128,7 @@ struct Game {
     platform::sdl::SdlDevice device;
     app::GameApp app;
     art::GameLook look;
+    app::FolderAtStart atStart;  // holds the folder's lock from before the start read it
     app::JournalWriter journal;
     app::WindowLoop loop;
     std::string screen;
@@ -136,6 +142,7 @@ struct Page {
     platform::sdl::SdlSession session{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO};
     std::optional<platform::sdl::Window> window;
     std::optional<platform::sdl::SdlSound> sound;
+    std::ostringstream journal;  // of this visit, kept after the game ends
     std::unique_ptr<Game> game;
 };
 
@@ -165,7 +172,7 @@ void frame(void* context) {
             showNight(page.window->renderer());
             return;
         }
-        page.game = std::make_unique<Game>(*page.window, *page.sound);
+        page.game = std::make_unique<Game>(*page.window, *page.sound, page.journal);
     }
     const bool going = page.game->loop.iterate();
     page.game->reportProgress();
@@ -198,6 +205,7 @@ int main() {
     // Browsers start sound only after a touch or a key; SDL resumes it then.
     page.sound.emplace();
     std::puts(page.session.has(SDL_INIT_AUDIO) ? "audio ok" : "audio off");
+    web::offerJournal([] { return page.journal.str(); });
     web::mountSavedFolder(kDataFolder);
     emscripten_set_main_loop_arg(frame, &page, 0, false);
     return 0;
