@@ -5,7 +5,6 @@
 #include "core/denominations.h"
 #include "core/number_text.h"
 #include "core/palette.h"
-#include "screens/hud.h"
 
 namespace screens {
 
@@ -23,8 +22,8 @@ std::string dollars(double credits, double denom) {
 }
 
 std::string denominationText(double denom) {
-    if (core::isDenomination(denom)) return denominationLabel(denom);
-    return "ODD, AS " + denominationLabel(core::kDenominations[0].cents);
+    if (core::isDenomination(denom)) return core::denominationLabel(denom);
+    return "ODD, AS " + core::denominationLabel(core::kDenominations[0].cents);
 }
 
 std::string creditsAndDollars(double credits, double denom) {
