@@ -11,6 +11,7 @@
 #include "app/window/screenshot.h"
 #include "platform/headless/counting_sound.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/null_services.h"
 
 namespace app {
 
@@ -18,15 +19,6 @@ namespace {
 
 constexpr int kBadJournal = 2;
 constexpr int kNoScreenshot = 3;
-
-// Every frame is drawn, as in the window, though nothing is shown: drawing may write the
-// record (the session summary works out its percentage as it is drawn).
-class NullCanvas final : public platform::Canvas {
-public:
-    void sprite(int, int, double, double, double, double) override {}
-    void text(std::string_view, double, double, platform::Color, platform::Align,
-              platform::FontSize) override {}
-};
 
 }  // namespace
 
@@ -46,7 +38,9 @@ int runHeadless(const Options& options) {
 
     const std::uint64_t lastEvent = journal.events.empty() ? 0 : journal.events.back().frame;
     const std::uint64_t frames = options.frames.value_or(lastEvent + 1);
-    NullCanvas canvas;
+    // Every frame is drawn, as in the window, though nothing is shown: drawing may write the
+    // record (the session summary works out its percentage as it is drawn).
+    platform::NullCanvas canvas;
     int exitCode = 0;
     bool shot = false;
     while (game.world().scene.frame() < frames && !device.quitRequested()) {

@@ -30,7 +30,6 @@ constexpr double kSideValueOffset = 6;
 constexpr double kDenomLabelOffset = 16;
 constexpr double kHintShadow = 1;
 constexpr double kLabelLineHeight = 22;
-constexpr int kFreePlays = 12;
 constexpr double kBallInset = 4;  // the last number's ball inside its marker's gold rim
 constexpr double kBallTop = 8;    // below the crown's band
 constexpr double kCapsDrop =
@@ -150,7 +149,7 @@ void drawFreePlayCounters(const GameState& s, Canvas& canvas, GameScreenTexts& t
     const double top = window.centreY() - kLabelLineHeight + kCapsDrop;
     canvas.text(texts.plays(s.spins, plays), window.centreX(), top, palette::kRed, Align::Center,
                 FontSize::Small);
-    canvas.text(texts.playsLeft(kFreePlays - s.spins, playsLeft), window.centreX(),
+    canvas.text(texts.playsLeft(core::kFreePlays - s.spins, playsLeft), window.centreX(),
                 top + kLabelLineHeight, palette::kRed, Align::Center, FontSize::Small);
 }
 

@@ -6,12 +6,6 @@ namespace screens {
 
 namespace layout = core::layout;
 
-namespace {
-bool inside(const layout::Rect& r, double x, double y) {
-    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-}
-}  // namespace
-
 const core::RecalledGame* RecallPanel::shown() const {
     const auto& games = world_.history.games;
     return game_ < static_cast<int>(games.size()) ? &games[static_cast<std::size_t>(game_)]
@@ -61,7 +55,7 @@ void RecallPanel::use(Control control) {
 void RecallPanel::pressedInside(double x, double y) {
     for (int i = 0; i < kRecallControls; ++i) {
         const auto control = static_cast<Control>(i);
-        if (inside(controlBox(control), x, y)) {
+        if (controlBox(control).contains(x, y)) {
             if (controlEnabled(control)) world_.play(core::SoundId::MenuSelect);
             use(control);
             return;

@@ -60,7 +60,8 @@ std::vector<TicketLine> ticket(const core::RecalledGame& g, int play) {
     figure("HIT", std::to_string(g.hits));
     figure("PAID", creditsAndDollars(g.paid, g.denom), payColor(g.paid));
     if (g.bonus) {
-        figure("FREE PLAYS", std::to_string(g.plays.size()) + " OF 12");
+        figure("FREE PLAYS",
+               std::to_string(g.plays.size()) + " OF " + std::to_string(core::kFreePlays));
         figure("BONUS TOTAL", creditsAndDollars(g.bonusTotal(), g.denom), payColor(g.bonusTotal()));
     }
     if (play > 0) {

@@ -13,8 +13,8 @@
 #include "core/steps.h"
 #include "game/paytable.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/null_services.h"
 #include "platform/ini_file_store.h"
-#include "platform/sound.h"
 #include "screens/screens.h"
 
 namespace sim {
@@ -22,11 +22,6 @@ namespace layout = core::layout;
 using core::GameState;
 
 namespace {
-
-class SilentSound final : public platform::Sound {
-public:
-    void play(int) override {}
-};
 
 // No game, with its bonus and an unanswered overlay, lasts anywhere near this.
 constexpr std::uint64_t kMostFramesPerGame = 1'000'000;
@@ -57,7 +52,7 @@ GamePlayer::Draw GamePlayer::readDraw(const GameState& s) {
 
 // The game as the program `keno` wires it, with a silent sound and a headless device.
 struct GamePlayer::Parts {
-    SilentSound sound;
+    platform::NullSound sound;
     platform::HeadlessDevice device;
     std::unique_ptr<platform::SettingsStore> store;
     // It never draws, so it builds no cosmetic layer.
@@ -293,7 +288,7 @@ void GamePlayer::judgeGame(Tally& tally, const Wager& wager, const Watched& seen
         fault(tally, fmt::format("bonus {} after a {} whose last ball {}",
                                  seen.bonus ? "started" : "missing", won ? "win" : "loss",
                                  lastHit ? "hit" : "missed"));
-    if (seen.bonus && seen.spinsSeen != 12)
+    if (seen.bonus && seen.spinsSeen != core::kFreePlays)
         fault(tally, fmt::format("a bonus of {} free plays", seen.spinsSeen));
     if (total != static_cast<std::uint64_t>(seen.basePay) + seen.freePay)
         fault(tally, fmt::format("paid {} after {} and free plays {}", parts_->s().paid,

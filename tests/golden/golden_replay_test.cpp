@@ -25,6 +25,7 @@
 #include "core/game_state.h"
 #include "core/number_text.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/null_services.h"
 #include "tests/support/keno_world.h"
 
 namespace {
@@ -32,13 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGoldenFolder = fs::path(__FILE__).parent_path();
-
-class NullCanvas final : public platform::Canvas {
-public:
-    void sprite(int, int, double, double, double, double) override {}
-    void text(std::string_view, double, double, platform::Color, platform::Align,
-              platform::FontSize) override {}
-};
 
 class FrameSound final : public platform::Sound {
 public:
@@ -158,7 +152,7 @@ std::vector<std::string> replay(const fs::path& journalFile) {
     for (const auto& event : journal->events) game.world().scene.queue(event);
 
     const std::uint64_t frames = journal->events.empty() ? 1 : journal->events.back().frame + 1;
-    NullCanvas canvas;
+    platform::NullCanvas canvas;
     std::uint64_t lastHash = 0;
     while (scene->frame() < frames && !device.quitRequested()) {
         game.runFrame(&canvas);
