@@ -12,6 +12,7 @@
 #include "app/window/screenshot.h"
 #include "platform/headless/counting_sound.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/null_services.h"
 
 namespace app {
 
@@ -20,15 +21,6 @@ namespace {
 constexpr int kBadJournal = 2;
 constexpr int kNoScreenshot = 3;
 constexpr int kNoReplayFolder = 4;
-
-// Every frame is drawn, as in the window, though nothing is shown: drawing may write the
-// record (the session summary works out its percentage as it is drawn).
-class NullCanvas final : public platform::Canvas {
-public:
-    void sprite(int, int, double, double, double, double) override {}
-    void text(std::string_view, double, double, platform::Color, platform::Align,
-              platform::FontSize) override {}
-};
 
 }  // namespace
 
@@ -56,7 +48,9 @@ int runHeadless(const Options& options) {
 
     const std::uint64_t lastEvent = journal.events.empty() ? 0 : journal.events.back().frame;
     const std::uint64_t frames = options.frames.value_or(lastEvent + 1);
-    NullCanvas canvas;
+    // Every frame is drawn, as in the window, though nothing is shown: drawing may write the
+    // record (the session summary works out its percentage as it is drawn).
+    platform::NullCanvas canvas;
     int exitCode = 0;
     bool shot = false;
     while (game.world().scene.frame() < frames && !device.quitRequested()) {

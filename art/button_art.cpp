@@ -6,6 +6,7 @@
 
 #include "art/cabinet_colours.h"
 #include "art/paintings.h"
+#include "core/denominations.h"
 
 namespace art {
 
@@ -78,20 +79,22 @@ void paintPlayButton(Painter& p, Picture picture, int frame) {
 // A casino chip in the colour of its value; the selected one glows in a gold frame.
 void paintDenomination(Painter& p, int index, bool selected) {
     struct Chip {
-        const char* label;
         Rgba colour;
         Rgba ink;
     };
-    static constexpr std::array<Chip, 7> kChips{{
-        {"25\u00A2", hex(0x2aa9a0), cabinet::kWhite},
-        {"50\u00A2", hex(0xe0701e), cabinet::kWhite},
-        {"$1", hex(0xf2f2f2), hex(0x1c2f86)},
-        {"$2", hex(0xe3c01c), hex(0x3a2a00)},
-        {"$5", hex(0xcc1f2f), cabinet::kWhite},
-        {"$10", hex(0x2458d6), cabinet::kWhite},
-        {"$25", hex(0x1e9a46), cabinet::kWhite},
+    // In the order of core::kDenominations, which names each.
+    static constexpr std::array<Chip, core::kDenominations.size()> kChips{{
+        {hex(0x2aa9a0), cabinet::kWhite},
+        {hex(0xe0701e), cabinet::kWhite},
+        {hex(0xf2f2f2), hex(0x1c2f86)},
+        {hex(0xe3c01c), hex(0x3a2a00)},
+        {hex(0xcc1f2f), cabinet::kWhite},
+        {hex(0x2458d6), cabinet::kWhite},
+        {hex(0x1e9a46), cabinet::kWhite},
     }};
-    const Chip& chip = kChips[static_cast<std::size_t>(std::clamp(index, 0, 6))];
+    const auto chipIndex = static_cast<std::size_t>(std::clamp(index, 0, 6));
+    const Chip& chip = kChips[chipIndex];
+    const std::string label = core::denominationLabel(core::kDenominations[chipIndex].cents);
     const Box box{0, 0, p.width(), p.height()};
     // The selected chip lies in a gold frame, chip and shadow inside the rim; it stands out by
     // its frame and its brighter face, at the size of the others.
@@ -132,7 +135,7 @@ void paintDenomination(Painter& p, int index, bool selected) {
         cx - r, cy - r, cx + r, cy + r,
         [&](double x, double y) { return disc(x, y, cx, cy, r * 0.6); },
         radial(cx - 6, cy - 8, r, shade(face, 0.35f), face));
-    p.centredText(chip.label, Face::Title, 24, cx, cy + 0.5, chip.ink);
+    p.centredText(label, Face::Title, 24, cx, cy + 0.5, chip.ink);
 }
 
 void paintMusic(Painter& p, bool soundOn) {

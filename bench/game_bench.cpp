@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "core/game_state.h"
 #include "game/crown.h"
 #include "game/start_roll.h"
 #include "tests/support/game_table.h"
@@ -20,7 +21,7 @@ void BM_GameWithBonus(benchmark::State& state) {
         t.s().music = 2;
         t.files.setDurable(false);  // the logic, not the disk
         t.script(t.draw({1}, 3));
-        for (int play = 0; play < 12; ++play) t.script(t.draw({1, 2}, 80));
+        for (int play = 0; play < core::kFreePlays; ++play) t.script(t.draw({1, 2}, 80));
         t.harness.setBeforeFrame({});
         state.ResumeTiming();
         t.pressStart();

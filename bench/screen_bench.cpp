@@ -1,17 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/headless/null_services.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
 
 using testing_support::GameFixture;
-
-class NullCanvas final : public platform::Canvas {
-public:
-    void sprite(int, int, double, double, double, double) override {}
-    void text(std::string_view, double, double, platform::Color, platform::Align,
-              platform::FontSize) override {}
-};
 
 // The game screen at rest after a game (its markers on the board, the paytable blinking), one
 // frame run and drawn to a canvas that keeps nothing, as the headless run draws; with
@@ -24,7 +18,7 @@ void BM_GameScreenFrame(benchmark::State& state) {
     g.placeBet(1);
     g.mark({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     g.playGame(g.balls({1, 2, 3}, 80));
-    NullCanvas canvas;
+    platform::NullCanvas canvas;
     const bool drawn = state.range(0) != 0;
     for (auto _ : state) g.world.scene.runFrame(drawn ? &canvas : nullptr);
 }

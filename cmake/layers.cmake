@@ -30,7 +30,7 @@ keno_layer(render FOLDERS render USES art DESKTOP_ONLY render/headless_picture.c
 
 # What the programs share (options, the data folder, journals, dumps), and the window's loop.
 keno_layer(app FOLDERS app/lib USES screens)
-keno_layer(window FOLDERS app/window USES app render
+keno_layer(window FOLDERS app/window USES app render headless
            DESKTOP_ONLY app/window/screenshot.cpp app/window/window_run.cpp)
 
 # The programs: keno (window or headless), keno-sim, the browser's game and its icon painter.

@@ -2,12 +2,22 @@
 
 #include <cmath>
 
+#include "core/number_text.h"
+
 namespace core {
 
 bool isDenomination(double denom) {
     for (const auto& d : kDenominations)
         if (d.cents == denom) return true;
     return false;
+}
+
+std::string denominationLabel(double denom) {
+    constexpr double kCentsPerDollar = 100;
+    if (denom < kCentsPerDollar) return numberText(denom) + "\u00A2";
+    for (const auto& d : kDenominations)
+        if (d.cents >= kCentsPerDollar && d.cents == denom) return "$" + numberText(d.dollars);
+    return "";
 }
 
 double dollarsPerCredit(double denom) {

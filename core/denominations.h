@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "core/game_state.h"
 
@@ -12,6 +13,10 @@ struct Denomination {
 };
 inline constexpr std::array<Denomination, 7> kDenominations{
     {{25, 0.25}, {50, 0.5}, {100, 1}, {200, 2}, {500, 5}, {1000, 10}, {2500, 25}}};
+
+// The denomination as the game names it: below a dollar the cents and "¢" ("25¢"), then the
+// dollars of each of the seven ("$1" ... "$25"); nothing for any other value.
+std::string denominationLabel(double denom);
 
 // One of the seven the lobby offers (only an edited save file holds another).
 bool isDenomination(double denom);

@@ -13,6 +13,8 @@ enum SpotState : int { SpotEmpty = 0, SpotMarked = 1, SpotHit = 2, SpotDrawn = 3
 inline constexpr int kSpots = 80;
 inline constexpr int kBalls = 20;
 inline constexpr int kMostMarked = 10;
+// The free plays of one bonus.
+inline constexpr int kFreePlays = 12;
 
 struct GameState {
     // Money and denomination

@@ -28,7 +28,6 @@ namespace core {
 
 namespace {
 
-constexpr int kMostFreePlays = 12;
 constexpr int kFewestMarked = 3;
 constexpr double kMostBet = 10;
 constexpr double kLargestSaved = platform::IniFileStore::kLargestNumber;
@@ -154,7 +153,7 @@ public:
         g.bonus = bonus == 1;
         if (g.bonus) {
             int plays = 0;
-            if (!count(section, "plays", plays, kMostFreePlays)) return false;
+            if (!count(section, "plays", plays, kFreePlays)) return false;
             for (int p = 1; p <= plays; ++p) {
                 const std::string key = "play" + std::to_string(p) + ".";
                 RecalledFreePlay play;

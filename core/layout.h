@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "core/game_state.h"
+
 // Where everything stands on the two screens, in layout units (960 x 640, x to the right,
 // y downward, boxes by their top-left corner). The drawing and the pointer tests both read
 // this table, and the spot grid is the one the last-number markers are placed by.
@@ -11,6 +13,10 @@ struct Rect {
     double x, y, w, h;
     double centreX() const { return x + w / 2; }
     double centreY() const { return y + h / 2; }
+    // Half-open, as an object's box takes a press: the right and bottom edges are outside.
+    constexpr bool contains(double px, double py) const {
+        return px >= x && px < x + w && py >= y && py < y + h;
+    }
 };
 
 inline constexpr double kWidth = 960;
@@ -29,6 +35,12 @@ constexpr Rect spot(int k) {
     const int r = (k - 1) / 10;
     return {kSpotLeft + kSpotPitch * c, kSpotRowY[static_cast<std::size_t>(r)], kSpotWidth,
             kSpotHeight};
+}
+// The spot whose box holds the point, or 0.
+constexpr int spotAt(double x, double y) {
+    for (int k = 1; k <= kSpots; ++k)
+        if (spot(k).contains(x, y)) return k;
+    return 0;
 }
 // The first last-number marker, beside the "LAST NUMBER" label, in the last-number window
 // (where the free-play counters stand during the bonus).

@@ -11,16 +11,6 @@ namespace {
 constexpr int kDepth = 12;
 constexpr double kGlowReach = 12;
 
-bool inside(const layout::Rect& r, double x, double y) {
-    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-}
-
-int spotAt(double x, double y) {
-    for (int k = 1; k <= core::kSpots; ++k)
-        if (inside(layout::spot(k), x, y)) return k;
-    return 0;
-}
-
 bool unmarked(double state) {
     const int look = static_cast<int>(state);
     return look == core::SpotEmpty || look == core::SpotDrawn;
@@ -30,13 +20,13 @@ bool unmarked(double state) {
 Hint refusalHint(const core::World& world, double x, double y) {
     const core::GameState& s = world.s;
     if (s.ispicking == 1) return Hint::None;  // a game runs: nothing is asked of the player
-    if (const int k = spotAt(x, y)) {
+    if (const int k = layout::spotAt(x, y)) {
         if (s.bet == 0 || s.gameover == 1) return Hint::BetButtons;
         if (s.numberspicked == 10 && unmarked(s.n[static_cast<std::size_t>(k)]))
             return Hint::MarkedBox;
         return Hint::None;
     }
-    if (inside(layout::kStartRoll, x, y)) {
+    if (layout::kStartRoll.contains(x, y)) {
         if (s.bet == 0) return Hint::BetButtons;
         if (s.numberspicked < 3) return Hint::MarkedBox;
     }
@@ -54,7 +44,7 @@ void FxRefusalHint::onStep() {
     const platform::Pointer& p = world_.scene.pointer();
     if (!p.down && !wasDown_ && hint_ == Hint::None) return;  // most frames
     // A press that goes down, or a drag that enters another spot, is judged once.
-    const int spot = p.down ? spotAt(p.x, p.y) : 0;
+    const int spot = p.down ? layout::spotAt(p.x, p.y) : 0;
     const bool fresh = p.down && (!wasDown_ || (spot != 0 && spot != lastSpot_));
     if (fresh) {
         // Entering a spot by a drag only counts as an eleventh spot; the other refusals

@@ -81,7 +81,7 @@ void endBonusPlay(core::World& world, platform::Object& owner) {
     s.hit = 0;
     s.paid = 0;
     s.z = {};
-    if (s.spins != kFreePlays) {
+    if (s.spins != core::kFreePlays) {
         owner.schedule(core::DrawNextBonusBall, 1);
         return;
     }

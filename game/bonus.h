@@ -7,8 +7,6 @@
 
 namespace game {
 
-inline constexpr int kFreePlays = 12;
-
 void beginBonus(core::World& world, platform::Object& owner);
 void settleBonusPlay(core::World& world, platform::Object& owner);
 void endBonusPlay(core::World& world, platform::Object& owner);

@@ -30,8 +30,9 @@ void placeLastNumberMarkers(core::World& world) {
     const auto& beside = core::layout::kLastNumberCrown;
     world.scene.create<Crown>(beside.x, beside.y);
     const int last = static_cast<int>(world.s.last);
-    const auto cell = core::layout::spot(last >= 1 && last <= core::kSpots ? last : 1);
-    world.scene.create<Crown>(cell.x, cell.y);
+    const int spot = last >= 1 && last <= core::kSpots ? last : 1;
+    const auto cell = core::layout::spot(spot);
+    world.scene.create<Crown>(cell.x, cell.y, spot);
 }
 
 void settleWon(core::World& world, int spots, int hits) {

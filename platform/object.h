@@ -70,6 +70,10 @@ public:
     virtual bool wantsTouch() const { return false; }
     // A cosmetic object only changes how the screen looks: idle detection does not wait for it.
     virtual bool cosmetic() const { return false; }
+    // An object the rules of the game know nothing of (every cosmetic one, and those that only
+    // show what the game holds and take no part in it): the golden replays leave it out, so it
+    // can come, go and change without touching the stored replays.
+    virtual bool outsideTheRules() const { return cosmetic(); }
 
     // One-shot timers counted in frames. Scheduling a pending step again replaces it;
     // a delay of one frame fires on the next frame.

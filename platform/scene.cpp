@@ -1,84 +1,11 @@
 #include "platform/scene.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <tuple>
 
 namespace platform {
-
-const char* kindName(InputEvent::Kind kind) {
-    switch (kind) {
-        case InputEvent::Kind::Press:
-            return "press";
-        case InputEvent::Kind::Move:
-            return "move";
-        case InputEvent::Kind::Release:
-            return "release";
-        case InputEvent::Kind::Back:
-            return "back";
-        case InputEvent::Kind::Key:
-            return "key";
-    }
-    return "?";
-}
-
-namespace {
-constexpr std::pair<Key, std::string_view> kKeyNames[] = {
-    {Key::Space, "space"}, {Key::Enter, "enter"}, {Key::Up, "up"}, {Key::Down, "down"},
-    {Key::Left, "left"},   {Key::Right, "right"}, {Key::B, "b"},   {Key::E, "e"},
-    {Key::H, "h"},         {Key::M, "m"},         {Key::Q, "q"},   {Key::R, "r"},
-    {Key::S, "s"},
-};
-}  // namespace
-
-const char* keyName(Key key) {
-    for (const auto& [k, name] : kKeyNames)
-        if (k == key) return name.data();
-    return "?";
-}
-
-std::optional<Key> keyNamed(std::string_view name) {
-    for (const auto& [k, n] : kKeyNames)
-        if (n == name) return k;
-    return std::nullopt;
-}
-
-void Object::onDraw(Canvas& canvas) {
-    if (visible && picture >= 0) canvas.sprite(picture, shownFrame(), x, y, w, h);
-}
-void Object::schedule(int step, int frames) {
-    scene_->schedule(*this, step, frames);
-}
-void Object::cancel(int step) {
-    scene_->cancel(*this, step);
-}
-bool Object::pending(int step) const {
-    return scene_->pending(*this, step);
-}
-void Object::destroy() {
-    scene_->destroy(*this);
-}
-int Object::shownFrame() const {
-    if (frameCount <= 0) return 0;
-    // Motion keeps the frame in range, where truncating is flooring: no floor, no division.
-    if (frame >= 0 && frame < frameCount) return static_cast<int>(frame);
-    const int f = static_cast<int>(std::floor(frame));
-    return ((f % frameCount) + frameCount) % frameCount;
-}
-
-namespace detail {
-int nextTypeId() {
-    static std::atomic<int> next{0};
-    return next++;
-}
-}  // namespace detail
-
-void Object::startedMoving() {
-    if (scene_ && !inMotionList_) scene_->listMoving(*this);
-}
 
 void Scene::adopt(std::unique_ptr<Object> object, int type, Listing listing, double x, double y) {
     Object& o = *object;
@@ -96,18 +23,6 @@ void Scene::adopt(std::unique_ptr<Object> object, int type, Listing listing, dou
     placeInDrawOrder(o);
     if (o.moving()) listMoving(o);
     objects_.push_back(std::move(object));
-}
-
-void Object::leaveStepPhase() {
-    // Created last, so it is found from the back; objects created after it in the same frame
-    // are stepped from the next frame on, so the current step loop is not disturbed.
-    auto& steppers = scene_->steppers_;
-    const auto at = std::find(steppers.rbegin(), steppers.rend(), this);
-    if (at != steppers.rend()) steppers.erase(std::next(at).base());
-}
-
-void Object::depthChanged() {
-    if (scene_) scene_->depthChanged(*this);
 }
 
 // The order of a stable sort by depth: depth, then creation.
@@ -150,7 +65,7 @@ std::vector<const Object*> Scene::objects() const {
 
 void Scene::destroy(Object& o) {
     if (o.dead_) return;
-    if (capture_ == &o) capture_ = nullptr;
+    touch_.ended(o);
     o.dead_ = true;
     anyDead_ = true;
     std::erase_if(timers_, [&](const Timer& t) { return t.object == &o; });
@@ -162,7 +77,7 @@ void Scene::changeScreen(std::string name, std::function<void()> build) {
         o->dead_ = true;
     }
     timers_.clear();
-    capture_ = nullptr;
+    touch_.screenEnded();
     nextScreenName_ = std::move(name);
     nextScreen_ = std::move(build);
     if (depth_ == 0) applyScreenChange();
@@ -212,175 +127,24 @@ bool Scene::anyPending(int step) const {
                        [&](const Timer& t) { return t.step == step; });
 }
 
-template <class F>
-void Scene::dispatch(Object& o, F&& handler) {
-    if (o.dead_) return;
-    ++depth_;
-    handler(o);
-    --depth_;
-    if (changing() && depth_ == 0) applyScreenChange();
-}
-
-void Scene::dispatchPress() {
-    const std::size_t n = objects_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Object& o = *objects_[i];
-        if (!o.dead_ && o.contains(pointer_.x, pointer_.y))
-            dispatch(o, [](Object& t) { t.onPressed(); });
-    }
-}
-
-namespace {
-// Where the segment from (x0, y0) to (x1, y1) first enters the object's box, as a fraction of
-// the segment (0 when it starts inside), or nullopt when it misses the box. The box is clipped
-// closed and then tested half-open at the middle of the clipped part, so a segment that only
-// runs along the right or bottom edge misses, as a point there does.
-std::optional<double> entryAlong(const Object& o, double x0, double y0, double x1, double y1) {
-    const double dx = x1 - x0;
-    const double dy = y1 - y0;
-    double enter = 0;
-    double leave = 1;
-    const auto clip = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double r = q / p;
-        if (p < 0) {
-            if (r > leave) return false;
-            enter = std::max(enter, r);
-        } else {
-            if (r < enter) return false;
-            leave = std::min(leave, r);
-        }
-        return true;
-    };
-    if (!clip(-dx, x0 - o.x) || !clip(dx, o.x + o.w - x0) || !clip(-dy, y0 - o.y) ||
-        !clip(dy, o.y + o.h - y0))
-        return std::nullopt;
-    const double middle = (enter + leave) / 2;
-    if (!o.contains(x0 + dx * middle, y0 + dy * middle)) return std::nullopt;
-    return enter;
-}
-}  // namespace
-
-void Scene::dispatchHeld() {
-    const std::size_t n = objects_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Object& o = *objects_[i];
-        if (o.dead_ || !o.contains(pointer_.x, pointer_.y)) continue;
-        if (std::find(heldThisFrame_.begin(), heldThisFrame_.end(), &o) != heldThisFrame_.end())
-            continue;
-        heldThisFrame_.push_back(&o);
-        dispatch(o, [](Object& t) { t.onHeld(); });
-    }
-}
-
-void Scene::dispatchHeldAlong(double fromX, double fromY) {
-    struct Crossed {
-        double enter;
-        Object* object;
-    };
-    std::vector<Crossed> crossed;
-    const std::size_t n = objects_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Object& o = *objects_[i];
-        // Where the path starts the pointer already was, and was held.
-        if (o.dead_ || o.contains(fromX, fromY)) continue;
-        if (std::find(heldThisFrame_.begin(), heldThisFrame_.end(), &o) != heldThisFrame_.end())
-            continue;
-        if (auto enter = entryAlong(o, fromX, fromY, pointer_.x, pointer_.y))
-            crossed.push_back({*enter, &o});
-    }
-    // In the order the path enters them; objects entered together in creation order.
-    std::stable_sort(crossed.begin(), crossed.end(),
-                     [](const Crossed& a, const Crossed& b) { return a.enter < b.enter; });
-    for (const Crossed& c : crossed) {
-        heldThisFrame_.push_back(c.object);
-        dispatch(*c.object, [](Object& t) { t.onHeld(); });
-    }
-}
-
-void Scene::dispatchRelease() {
-    const std::size_t n = objects_.size();
-    for (std::size_t i = 0; i < n; ++i) dispatch(*objects_[i], [](Object& t) { t.onReleased(); });
-}
-
-void Scene::setCapture(Object* o) {
-    capture_ = o;
-    if (!pointer_.down || capturedTouch_) return;
-    // The touch under way ends here for the objects it was given to.
-    capturedTouch_ = true;
-    dispatchRelease();
-}
-
-void Scene::releaseTouch() {
-    pointer_.down = false;
-    if (!capturedTouch_) {
-        dispatchRelease();
-        return;
-    }
-    capturedTouch_ = false;
-    if (capture_) dispatch(*capture_, [](Object& t) { t.onReleased(); });
-}
-
-void Scene::startTouch(double x, double y) {
-    keyTouch_ = false;
-    if (pressFilter_ && pressFilter_()) {
-        swallowing_ = true;
-        return;
-    }
-    swallowing_ = false;
-    // A second press without a release: end the first touch.
-    if (pointer_.down) releaseTouch();
-    pointer_ = Pointer{true, x, y};
-    heldThisFrame_.clear();  // a new touch: what the last one held counts no more
-    capturedTouch_ = capture_ != nullptr;
-    if (capture_)
-        dispatch(*capture_, [](Object& t) { t.onPressed(); });
-    else
-        dispatchPress();
-    if (pointer_.down && !capturedTouch_) dispatchHeld();
-}
-
-void Scene::endTouch() {
-    keyTouch_ = false;
-    swallowing_ = false;
-    if (pointer_.down) releaseTouch();
-}
-
-void Scene::pressAt(double x, double y) {
-    startTouch(x, y);
-    keyTouch_ = true;
-}
-
 void Scene::handleInput() {
     backPressed_ = false;
-    heldThisFrame_.clear();
-    if (keyTouch_) endTouch();  // the touch a key made lasts one frame, as a quick tap does
+    touch_.beginFrame();
     while (!input_.empty() && input_.front().frame <= frame_) {
         const InputEvent event = input_.front();
         input_.pop_front();
         switch (event.kind) {
             case InputEvent::Kind::Press:
-                startTouch(event.x, event.y);
+                touch_.press(event.x, event.y);
                 break;
-            case InputEvent::Kind::Move: {
-                // A key's touch is not dragged by the pointer (a finger held beside the keys).
-                if (swallowing_ || keyTouch_) break;
-                // Every object between two samples is held, so a fast swipe skips none.
-                const double fromX = pointer_.x;
-                const double fromY = pointer_.y;
-                pointer_.x = event.x;
-                pointer_.y = event.y;
-                if (pointer_.down && !capturedTouch_) dispatchHeldAlong(fromX, fromY);
+            case InputEvent::Kind::Move:
+                touch_.move(event.x, event.y);
                 break;
-            }
             case InputEvent::Kind::Release:
-                endTouch();
+                touch_.release();
                 break;
             case InputEvent::Kind::Back:
-                if (capture_)
-                    dispatch(*capture_, [](Object& t) { t.onBack(); });
-                else
-                    backPressed_ = true;
+                if (!touch_.backToCapture()) backPressed_ = true;
                 break;
             case InputEvent::Kind::Key:
                 if (keyHandler_) {
@@ -391,7 +155,7 @@ void Scene::handleInput() {
                 break;
         }
     }
-    if (pointer_.down && !capturedTouch_) dispatchHeld();
+    touch_.endFrame();
 }
 
 void Scene::fireTimers() {
@@ -504,7 +268,7 @@ void Scene::compact() {
 }
 
 std::optional<std::uint64_t> Scene::idleUntil() const {
-    if (pointer_.down || keyTouch_ || changing()) return std::nullopt;
+    if (touch_.touching() || changing()) return std::nullopt;
     for (const Object* o : moving_)
         if (!o->dead_ && !o->cosmetic() && (o->hspeed != 0 || o->vspeed != 0)) return std::nullopt;
     std::uint64_t next = std::numeric_limits<std::uint64_t>::max();

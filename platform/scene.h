@@ -12,16 +12,10 @@
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/object.h"
+#include "platform/touch_routing.h"
 #include "platform/type_id.h"
 
 namespace platform {
-
-// The single pointer (mouse or one finger) as the logic sees it.
-struct Pointer {
-    bool down = false;
-    double x = 0;
-    double y = 0;
-};
 
 // Whether objects of type T do anything in their step or touch test: only those are listed for
 // the step and the touch phases. Those that keep the default drawing are drawn by the scene
@@ -123,27 +117,25 @@ public:
     bool inputPending() const { return !input_.empty(); }
     // Sees each press first; returning true keeps it from the screen (an advertisement
     // covering the screen takes the touch that closes it).
-    void setPressFilter(std::function<bool()> filter) { pressFilter_ = std::move(filter); }
+    void setPressFilter(std::function<bool()> filter) { touch_.setPressFilter(std::move(filter)); }
     // The pointer as the screen's objects see it: a touch that belongs to the capture (or
     // to nobody, see setCapture) is not down for them.
-    Pointer pointer() const {
-        return capturedTouch_ ? Pointer{false, pointer_.x, pointer_.y} : pointer_;
-    }
+    Pointer pointer() const { return touch_.pointer(); }
     // True during the frame whose input phase handled a Back event.
     bool backPressed() const { return backPressed_; }
     // While set, every press, move, release and Back goes to this object alone (a panel over
     // the screen), so nothing under it reacts. A touch that is down when the capture is set
     // is released for the other objects there and then, and one down when it is cleared
     // reaches nobody until it is released. Ends with the object and with the screen.
-    void setCapture(Object* o);
-    Object* capture() const { return capture_; }
+    void setCapture(Object* o) { touch_.setCapture(o); }
+    Object* capture() const { return touch_.capture(); }
     // Hears each Key event in the input phase, in its place among the other events.
     using KeyHandler = std::function<void(Key)>;
     void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
     // From the key handler: a press at (x, y) exactly as a touch going down there makes it
     // (the press filter, the press, the hold), let go at the start of the next frame's input,
     // as a quick tap is. A touch in progress ends first, as with any second press.
-    void pressAt(double x, double y);
+    void pressAt(double x, double y) { touch_.pressAt(x, y); }
 
     // Runs one frame: input, timers, step, motion, touch, draw (when a canvas is given).
     void runFrame(Canvas* canvas);
@@ -167,6 +159,7 @@ public:
 
 private:
     friend class Object;
+    friend class TouchRouting;
     struct Listing {
         bool steps;
         bool touches;
@@ -196,17 +189,16 @@ private:
     void applyScreenChange();
     bool changing() const { return static_cast<bool>(nextScreen_); }
     void handleInput();
-    void startTouch(double x, double y);
-    void endTouch();
+    // Calls an event handler of a live object; a screen change it asks for happens as soon as
+    // the outermost handler returns.
     template <class F>
-    void dispatch(Object& o, F&& handler);
-    void dispatchPress();
-    void dispatchHeld();
-    // Holds every object that the pointer's straight path from (fromX, fromY) to where it is
-    // now enters, in the order entered: a fast swipe skips nothing between two samples.
-    void dispatchHeldAlong(double fromX, double fromY);
-    void dispatchRelease();
-    void releaseTouch();
+    void dispatch(Object& o, F&& handler) {
+        if (o.dead_) return;
+        ++depth_;
+        handler(o);
+        --depth_;
+        if (changing() && depth_ == 0) applyScreenChange();
+    }
     void fireTimers();
     void compact();
 
@@ -226,20 +218,14 @@ private:
     std::vector<Timer> timers_;
     std::vector<Timer> due_;  // the timers firing this frame
     std::deque<InputEvent> input_;
-    Pointer pointer_;
-    std::vector<Object*> heldThisFrame_;
+    TouchRouting touch_{*this};
     bool backPressed_ = false;
     std::uint64_t frame_ = 0;
     std::uint64_t nextSeq_ = 1;
     std::string screenName_;
     std::string nextScreenName_;
     std::function<void()> nextScreen_;
-    std::function<bool()> pressFilter_;
     KeyHandler keyHandler_;
-    bool keyTouch_ = false;    // the touch in progress was made by a key
-    bool swallowing_ = false;  // the current touch was taken by the press filter
-    Object* capture_ = nullptr;
-    bool capturedTouch_ = false;  // the current touch belongs to the capture (or to nobody)
     bool anyDead_ = false;
     int depth_ = 0;  // > 0 while an event handler runs
     std::uint64_t nextGeneration_ = 1;

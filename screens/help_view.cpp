@@ -53,7 +53,7 @@ Rect helpSelectorPlate(const Rect& card, int spots) {
 int helpSelectorAt(const Rect& card, double x, double y) {
     for (int spots = game::kFewestSpots; spots <= game::kMostSpots; ++spots) {
         const Rect r = helpSelectorPlate(card, spots);
-        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return spots;
+        if (r.contains(x, y)) return spots;
     }
     return 0;
 }

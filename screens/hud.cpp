@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/denominations.h"
 #include "core/layout.h"
 #include "core/number_text.h"
 #include "core/palette.h"
@@ -29,13 +30,10 @@ constexpr double kSideValueOffset = 6;
 constexpr double kDenomLabelOffset = 16;
 constexpr double kHintShadow = 1;
 constexpr double kLabelLineHeight = 22;
-constexpr double kCentsPerDollar = 100;
-constexpr int kFreePlays = 12;
 constexpr double kBallInset = 4;  // the last number's ball inside its marker's gold rim
 constexpr double kBallTop = 8;    // below the crown's band
 constexpr double kCapsDrop =
     3.5;  // capitals sit high in their line: lower two lines to centre them
-const char* const kCentSign = "\u00A2";
 
 constexpr std::array<std::string_view, 5> kBonusHint{
     "FREE PLAY BONUS", "Starts When Last", "Number Hits A", "Marked Spot In A", "Winning Game."};
@@ -66,7 +64,7 @@ void drawHudLabels(Canvas& canvas) {
 }
 
 void drawDenominationLabel(const GameState& s, Canvas& canvas, GameScreenTexts& texts) {
-    const std::string& label = texts.denomination(s.denom, denominationLabel);
+    const std::string& label = texts.denomination(s.denom, core::denominationLabel);
     if (label.empty()) return;
     const auto& box = layout::kDenomLabel;
     canvas.text(label, box.centreX(), box.y + kDenomLabelOffset, palette::kYellow, Align::Center,
@@ -151,20 +149,8 @@ void drawFreePlayCounters(const GameState& s, Canvas& canvas, GameScreenTexts& t
     const double top = window.centreY() - kLabelLineHeight + kCapsDrop;
     canvas.text(texts.plays(s.spins, plays), window.centreX(), top, palette::kRed, Align::Center,
                 FontSize::Small);
-    canvas.text(texts.playsLeft(kFreePlays - s.spins, playsLeft), window.centreX(),
+    canvas.text(texts.playsLeft(core::kFreePlays - s.spins, playsLeft), window.centreX(),
                 top + kLabelLineHeight, palette::kRed, Align::Center, FontSize::Small);
-}
-
-// The spot whose cell has its corner at (x, y), or 0: the grid read backwards, row by its top
-// and column by its left edge, each compared exactly as layout::spot places them.
-int spotAt(double x, double y) {
-    for (std::size_t r = 0; r < layout::kSpotRowY.size(); ++r) {
-        if (layout::kSpotRowY[r] != y) continue;
-        const int k = static_cast<int>(r) * 10 + 1;
-        for (int c = 0; c < 10; ++c)
-            if (layout::spot(k + c).x == x) return k + c;
-    }
-    return 0;
 }
 
 // The number whose spot the board's marker stands on, or 0 when there is none (of two
@@ -172,7 +158,7 @@ int spotAt(double x, double y) {
 int markedLastNumber(const core::World& world) {
     int number = 0;
     world.scene.each<game::Crown>([&](const game::Crown& crown) {
-        if (const int k = spotAt(crown.x, crown.y)) number = k;
+        if (crown.spot != 0) number = crown.spot;
     });
     return number;
 }
@@ -183,8 +169,7 @@ int markedLastNumber(const core::World& world) {
 void drawLastNumberInItsFrame(const core::World& world, Canvas& canvas) {
     const game::Crown* beside = nullptr;
     world.scene.each<game::Crown>([&](const game::Crown& crown) {
-        if (crown.x == layout::kLastNumberCrown.x && crown.y == layout::kLastNumberCrown.y)
-            beside = &crown;
+        if (crown.spot == 0) beside = &crown;
     });
     const int number = markedLastNumber(world);
     if (!beside || !beside->visible || number == 0) return;
@@ -203,13 +188,6 @@ void drawFreePlayTitleUnderTheCurtain(const core::World& world, Canvas& canvas) 
 }
 
 }  // namespace
-
-std::string denominationLabel(double denom) {
-    if (denom < kCentsPerDollar) return core::numberText(denom) + kCentSign;
-    for (double dollars : {1, 2, 5, 10, 25})
-        if (denom == dollars * kCentsPerDollar) return "$" + core::numberText(dollars);
-    return "";
-}
 
 const std::vector<GameScreenTexts::PaytableRow>& GameScreenTexts::paytable(const GameState& s) {
     const bool freePlay = s.bonusauto == 1;

@@ -8,10 +8,6 @@
 
 namespace screens {
 
-// The denomination as the bottom bar shows it: below a dollar the cents and "¢" ("25¢"),
-// then "$1", "$2", "$5", "$10", "$25"; nothing for any other value.
-std::string denominationLabel(double denom);
-
 // The game screen's texts made from numbers, kept between frames so that each is formatted
 // again only when its number changes.
 class GameScreenTexts {

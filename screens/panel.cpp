@@ -8,12 +8,6 @@ namespace screens {
 
 namespace layout = core::layout;
 
-namespace {
-bool inside(const layout::Rect& r, double x, double y) {
-    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-}
-}  // namespace
-
 layout::Rect panelCloseBox(const layout::Rect& card) {
     return {card.x + card.w - kPanelControlMargin - layout::kPanelButton.w,
             card.y + card.h - kPanelControlsFromBottom, layout::kPanelButton.w,
@@ -61,10 +55,10 @@ void Panel::onPressed() {
         togglePanel(world_, *other);
         return;
     }
-    if (inside(closeBox(), at.x, at.y)) {
+    if (closeBox().contains(at.x, at.y)) {
         world_.play(core::SoundId::MenuSelect);
         closePanel(world_);
-    } else if (inside(card(), at.x, at.y)) {
+    } else if (card().contains(at.x, at.y)) {
         pressedInside(at.x, at.y);
     } else {
         closePanel(world_);

@@ -29,11 +29,13 @@ void drawPanelButton(platform::Canvas& canvas, const core::layout::Rect& box, co
 // The base of every panel: a box over the whole layout that holds the scene's capture while
 // it lives, so nothing under it reacts. It draws the shade and its card, then its content;
 // a press on an opening button toggles that panel, a press outside the card and Back close
-// it, and so does its CLOSE button at the card's bottom right, drawn over the content. Names
-// start with "Fx", as every object outside the rules of the game.
+// it, and so does its CLOSE button at the card's bottom right, drawn over the content. It is
+// outside the rules of the game (its name starts with "Fx", as --dump-state has always shown
+// such objects).
 class Panel : public platform::Object {
 public:
     Panel(core::World& world, PanelKind kind);
+    bool outsideTheRules() const final { return true; }
     int number() const override { return static_cast<int>(kind_); }
     PanelKind kind() const { return kind_; }
 

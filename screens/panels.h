@@ -35,6 +35,7 @@ class PanelOpenButton final : public controls::Control {
 public:
     PanelOpenButton(core::World& world, PanelKind kind, const core::layout::Rect& box);
     const char* name() const override { return "FxPanelOpenButton"; }
+    bool outsideTheRules() const override { return true; }
     int number() const override { return static_cast<int>(kind_); }
     PanelKind kind() const { return kind_; }
     void onCreate() override;

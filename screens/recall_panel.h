@@ -1,11 +1,13 @@
 #pragma once
 #include "core/history.h"
 #include "screens/panel.h"
+#include "screens/recall_view.h"
 
 // The game recall: one of the last ten games at a time, its board redrawn as it ended (marks,
 // hits, the balls drawn, the crown on the last ball), its ticket and pay, and each of its free
 // plays one by one. OLDER and NEWER (or Left and Right) step through the games, the free-play
-// arrows (or Up and Down) through the plays.
+// arrows (or Up and Down) through the plays. What it says is screens/recall_sheet.h, how it is
+// drawn screens/recall_view.h.
 
 namespace screens {
 
@@ -23,16 +25,13 @@ public:
     int playShown() const { return play_; }
 
     // The controls, in layout units, for the pointer and for tests.
-    enum class Control { Older, Newer, PreviousPlay, NextPlay };
+    using Control = RecallControl;
     core::layout::Rect controlBox(Control control) const;
     bool controlEnabled(Control control) const;
 
 private:
     const core::RecalledGame* shown() const;
     void use(Control control);
-    void drawBoard(platform::Canvas& canvas, const core::RecalledGame& g) const;
-    void drawTicket(platform::Canvas& canvas, const core::RecalledGame& g) const;
-    void drawControl(platform::Canvas& canvas, Control control, const char* label) const;
 
     int game_ = 0;
     int play_ = 0;

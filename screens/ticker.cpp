@@ -1,5 +1,6 @@
 #include "screens/ticker.h"
 
+#include "core/game_state.h"
 #include "core/number_text.h"
 #include "core/palette.h"
 
@@ -9,8 +10,6 @@ using core::GameState;
 namespace palette = core::palette;
 
 namespace {
-
-constexpr double kFreePlaysPerBonus = 12;
 
 // "<label><quotient x 100>%" when the guard holds, else the line's fixed text. A divisor of
 // 0 can only come from an edited save file; it shows the fixed text too.
@@ -38,7 +37,7 @@ std::string yellowText(const GameState& s, int line) {
                                "BONUS PERCENTAGE: 0%");
         case 7:
             return percentLine("WINS PER BONUS ROLL PERCENTAGE: ", s.bonuses > 0 && s.bonuswins > 0,
-                               s.bonuswins, s.bonuses * kFreePlaysPerBonus,
+                               s.bonuswins, s.bonuses * core::kFreePlays,
                                "WINS PER BONUS ROLL PERCENTAGE:: 0%");
         case 8:
             return percentLine("BONUS ZERO PAYBACK PERCENTAGE: ", s.gooseeggs > 0, s.gooseeggs,

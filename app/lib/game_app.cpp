@@ -1,6 +1,5 @@
 #include "app/lib/game_app.h"
 
-#include "build_config.h"
 #include "core/denominations.h"
 #include "core/history_recorder.h"
 #include "core/save_file.h"
@@ -18,9 +17,7 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
     : options_(std::move(options)),
       store_(options_.dataFolder, options_.report),
       files_(options_.dataFolder, [this](const std::string& line) { store_.report(line); }),
-      ads_([this] { return world_.scene.frame(); }),
-      world_(sound, store_, random_, ads_, device,
-             core::Config{KENO_BANNER_AD_UNIT, KENO_INTERSTITIAL_AD_UNIT, options_.seed}) {
+      game_(sound, store_, device, options_.seed) {
     store_.setDurable(options_.durableSaves);
     std::vector<platform::IniFileStore::Key> keys;
     for (const auto& key : core::saveKeys()) keys.push_back({key.section, key.key});
@@ -44,7 +41,6 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
         store_.onSaving([stored] { stored("saving"); });
         store_.onSaved([stored] { stored("saved"); });
     }
-    world_.scene.setPressFilter([this] { return ads_.swallowPress(); });
 }
 
 void GameApp::start() {

@@ -6,13 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "app/lib/game_world.h"
 #include "app/lib/save_notice.h"
 #include "app/lib/traced_text_files.h"
 #include "core/world.h"
 #include "platform/folder_text_files.h"
 #include "platform/ini_file_store.h"
-#include "platform/simulated_ads.h"
-#include "platform/xoshiro_random.h"
 
 namespace app {
 
@@ -46,7 +45,7 @@ public:
     void runFrame(platform::Canvas* canvas) { world_.scene.runFrame(canvas); }
 
     core::World& world() { return world_; }
-    platform::SimulatedAds& ads() { return ads_; }
+    platform::SimulatedAds& ads() { return game_.ads; }
     platform::IniFileStore& store() { return store_; }
     // Why the game is not wholly saved now, for the window's notice.
     SaveNotice saveNotice() const { return app::saveNotice(store_, files_); }
@@ -58,9 +57,8 @@ private:
     platform::IniFileStore store_;
     platform::FolderTextFiles files_;  // the game recall's file beside the save file
     std::optional<TracedTextFiles> tracedFiles_;
-    platform::XoshiroRandom random_;
-    platform::SimulatedAds ads_;
-    core::World world_;
+    GameWorld game_;
+    core::World& world_ = game_.world;
 };
 
 }  // namespace app

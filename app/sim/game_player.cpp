@@ -7,16 +7,14 @@
 #include <stdexcept>
 
 #include "ads/ad_overlay.h"
+#include "app/lib/game_world.h"
 #include "app/sim/memory_store.h"
-#include "build_config.h"
 #include "core/denominations.h"
 #include "core/steps.h"
 #include "game/paytable.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/null_services.h"
 #include "platform/ini_file_store.h"
-#include "platform/simulated_ads.h"
-#include "platform/sound.h"
-#include "platform/xoshiro_random.h"
 #include "screens/screens.h"
 
 namespace sim {
@@ -24,11 +22,6 @@ namespace layout = core::layout;
 using core::GameState;
 
 namespace {
-
-class SilentSound final : public platform::Sound {
-public:
-    void play(int) override {}
-};
 
 // No game, with its bonus and an unanswered overlay, lasts anywhere near this.
 constexpr std::uint64_t kMostFramesPerGame = 1'000'000;
@@ -40,20 +33,6 @@ int denomIndex(int cents) {
     throw std::invalid_argument(fmt::format("no denomination of {} cents", cents));
 }
 
-// One 20-ball draw as the record shows it, checked against the rules it must keep.
-struct Draw {
-    std::array<int, core::kBalls> balls{};
-    int hits = 0;
-};
-
-Draw readDraw(const GameState& s) {
-    Draw d;
-    for (int i = 1; i <= core::kBalls; ++i)
-        d.balls[static_cast<std::size_t>(i - 1)] = static_cast<int>(s.z[i]);
-    d.hits = static_cast<int>(s.hit);
-    return d;
-}
-
 std::unique_ptr<platform::SettingsStore> makeStore(const PlayerSetup& setup) {
     if (setup.dataFolder.empty()) return std::make_unique<MemoryStore>();
     auto files = std::make_unique<platform::IniFileStore>(setup.dataFolder);
@@ -63,27 +42,29 @@ std::unique_ptr<platform::SettingsStore> makeStore(const PlayerSetup& setup) {
 
 }  // namespace
 
+GamePlayer::Draw GamePlayer::readDraw(const GameState& s) {
+    Draw d;
+    for (int i = 1; i <= core::kBalls; ++i)
+        d.balls[static_cast<std::size_t>(i - 1)] = static_cast<int>(s.z[i]);
+    d.hits = static_cast<int>(s.hit);
+    return d;
+}
+
 // The game as the program `keno` wires it, with a silent sound and a headless device.
 struct GamePlayer::Parts {
-    SilentSound sound;
+    platform::NullSound sound;
     platform::HeadlessDevice device;
     std::unique_ptr<platform::SettingsStore> store;
-    platform::XoshiroRandom random;
-    platform::SimulatedAds ads;
-    core::World gameWorld;
+    // It never draws, so it builds no cosmetic layer.
+    app::GameWorld game;
     std::array<bool, core::kSpots + 1> marked{};
 
     explicit Parts(const PlayerSetup& setup)
-        : store(makeStore(setup)),
-          ads([this] { return gameWorld.scene.frame(); }),
-          gameWorld(
-              sound, *store, random, ads, device,
-              // It never draws, so it builds no cosmetic layer.
-              core::Config{KENO_BANNER_AD_UNIT, KENO_INTERSTITIAL_AD_UNIT, setup.seed, false}) {
-        gameWorld.scene.setPressFilter([this] { return ads.swallowPress(); });
-    }
-    core::World& world() { return gameWorld; }
-    GameState& s() { return gameWorld.s; }
+        : store(makeStore(setup)), game(sound, *store, device, setup.seed, false) {}
+    core::World& world() { return game.world; }
+    const core::World& world() const { return game.world; }
+    GameState& s() { return game.world.s; }
+    const GameState& s() const { return game.world.s; }
 };
 
 GamePlayer::GamePlayer(const PlayerSetup& setup)
@@ -185,81 +166,64 @@ void GamePlayer::fault(Tally& tally, const std::string& what) {
 }
 
 void GamePlayer::playGame(Tally& tally) {
-    core::World& world = parts_->world();
-    GameState& s = world.s;
-    const std::uint64_t firstFrame = world.scene.frame();
+    const std::uint64_t firstFrame = frame();
     const std::uint64_t firstFrameRun = framesRun_;
+    readyTheBoard();
+    const Wager wager = startGame();
+    const Watched seen = watchGame(tally, wager);
+    const auto total = static_cast<std::uint64_t>(parts_->s().paid);
+    judgeGame(tally, wager, seen, total);
+    countGame(tally, wager, seen, total, frame() - firstFrame, framesRun_ - firstFrameRun);
+}
+
+void GamePlayer::readyTheBoard() {
     // An interstitial still on the screen takes the next touch; a player closes it first.
-    if (parts_->ads.interstitialShowing()) tap({0, 0, layout::kWidth, layout::kHeight});
+    if (parts_->game.ads.interstitialShowing()) tap({0, 0, layout::kWidth, layout::kHeight});
     if (quickPicking_) {
-        if (s.gameover == 1) setBet();  // the press after a game reopens the board
+        if (parts_->s().gameover == 1) setBet();  // the press after a game reopens the board
         quickPick();
     }
+}
+
+GamePlayer::Wager GamePlayer::startGame() {
+    GameState& s = parts_->s();
     // The marked spots as this game starts: a finished game leaves its hits on the board.
     auto& marked = parts_->marked;
-    int markedCount = 0;
+    Wager wager;
     for (int k = 1; k <= core::kSpots; ++k) {
         marked[static_cast<std::size_t>(k)] =
             s.spot(k) == core::SpotMarked || s.spot(k) == core::SpotHit;
-        markedCount += marked[static_cast<std::size_t>(k)] ? 1 : 0;
+        wager.markedCount += marked[static_cast<std::size_t>(k)] ? 1 : 0;
     }
-    const int spots = static_cast<int>(s.numberspicked);
-    const double bet = s.bet;
-    if (spots != expectedSpots_) throw std::runtime_error("the board lost its marked spots");
+    wager.spots = static_cast<int>(s.numberspicked);
+    wager.bet = s.bet;
+    if (wager.spots != expectedSpots_) throw std::runtime_error("the board lost its marked spots");
 
     queueTap(layout::kStartRoll);
     runFrame();
     if (s.ispicking != 1) throw std::runtime_error("START refused the game");
+    return wager;
+}
 
-    const auto checkDraw = [&](const Draw& d, const char* which) {
-        std::array<bool, core::kSpots + 1> seen{};
-        int hits = 0;
-        for (int ball : d.balls) {
-            if (ball < 1 || ball > core::kSpots || seen[static_cast<std::size_t>(ball)]) {
-                fault(tally, fmt::format("{} drew {} twice or out of range", which, ball));
-                return;
-            }
-            seen[static_cast<std::size_t>(ball)] = true;
-            hits += marked[static_cast<std::size_t>(ball)] ? 1 : 0;
-        }
-        if (hits != d.hits)
-            fault(tally, fmt::format("{} shows {} hits for {}", which, d.hits, hits));
-        for (int ball : d.balls) ++tally.drawn[static_cast<std::size_t>(ball)];
-        ++tally.draws;
-    };
-
-    bool drawSeen = false, settled = false, bonus = false;
-    Draw base;
-    double basePay = 0;
-    double spinsSeen = 0;
-    std::uint64_t freePay = 0;
+GamePlayer::Watched GamePlayer::watchGame(Tally& tally, const Wager& wager) {
+    core::World& world = parts_->world();
+    GameState& s = world.s;
+    Watched seen;
     bool continueTouched = false;
     const std::uint64_t started = world.scene.frame();
     while (true) {
-        if (drawSeen && !settled) {
+        if (seen.drawSeen && !seen.settled) {
             // SettleGame runs on the frame after the draw ends.
-            settled = true;
-            basePay = s.paid;
+            seen.settled = true;
+            seen.basePay = s.paid;
         }
-        if (!drawSeen && s.gameover == 1 && s.bonusauto == 0) {
-            drawSeen = true;
-            base = readDraw(s);
+        if (!seen.drawSeen && s.gameover == 1 && s.bonusauto == 0) {
+            seen.drawSeen = true;
+            seen.base = readDraw(s);
         }
         if (s.bonusauto == 1) {
-            bonus = true;
-            if (s.spins > spinsSeen) {
-                spinsSeen = s.spins;
-                const Draw play = readDraw(s);
-                checkDraw(play, "a free play");
-                const int playHits = std::clamp(play.hits, 0, 10);
-                ++tally.freePlays;
-                ++tally.freePlayHits[static_cast<std::size_t>(playHits)];
-                if (s.paid > 0) ++tally.freePlayWins;
-                freePay += static_cast<std::uint64_t>(s.paid);
-                if (s.paid != game::pay(bet, spots, play.hits, true))
-                    fault(tally,
-                          fmt::format("a free play with {} hits paid {}", play.hits, s.paid));
-            }
+            seen.bonus = true;
+            if (s.spins > seen.spinsSeen) judgeFreePlay(tally, wager, seen);
         }
         if (!continueTouched && world.scene.exists<ads::AdContinue>()) {
             continueTouched = true;
@@ -272,39 +236,79 @@ void GamePlayer::playGame(Tally& tally) {
             throw std::runtime_error("a game never ended");
         runFrame();
     }
-
-    if (!drawSeen || !settled) {
+    if (!seen.drawSeen || !seen.settled) {
         throw std::runtime_error("a game ended without a draw");
     }
-    checkDraw(base, "the game");
-    if (markedCount != spots)
-        fault(tally, fmt::format("{} spots marked but {} counted", markedCount, spots));
-    const int hits = std::clamp(base.hits, 0, 10);
-    const bool won = game::isWin(spots, base.hits);
-    const bool lastHit =
-        marked[static_cast<std::size_t>(std::clamp(base.balls.back(), 0, core::kSpots))];
-    if (basePay != game::pay(bet, spots, base.hits, false))
-        fault(tally, fmt::format("{} hits paid {}", base.hits, basePay));
-    if (bonus != (won && lastHit))
-        fault(tally,
-              fmt::format("bonus {} after a {} whose last ball {}", bonus ? "started" : "missing",
-                          won ? "win" : "loss", lastHit ? "hit" : "missed"));
-    if (bonus && spinsSeen != 12) fault(tally, fmt::format("a bonus of {} free plays", spinsSeen));
-    const auto total = static_cast<std::uint64_t>(s.paid);
-    if (total != static_cast<std::uint64_t>(basePay) + freePay)
-        fault(tally, fmt::format("paid {} after {} and free plays {}", s.paid, basePay, freePay));
+    return seen;
+}
 
+void GamePlayer::judgeFreePlay(Tally& tally, const Wager& wager, Watched& seen) const {
+    const GameState& s = parts_->s();
+    seen.spinsSeen = s.spins;
+    const Draw play = readDraw(s);
+    judgeDraw(tally, play, "a free play");
+    const int playHits = std::clamp(play.hits, 0, 10);
+    ++tally.freePlays;
+    ++tally.freePlayHits[static_cast<std::size_t>(playHits)];
+    if (s.paid > 0) ++tally.freePlayWins;
+    seen.freePay += static_cast<std::uint64_t>(s.paid);
+    if (s.paid != game::pay(wager.bet, wager.spots, play.hits, true))
+        fault(tally, fmt::format("a free play with {} hits paid {}", play.hits, s.paid));
+}
+
+void GamePlayer::judgeDraw(Tally& tally, const Draw& d, const char* which) const {
+    const auto& marked = parts_->marked;
+    std::array<bool, core::kSpots + 1> seen{};
+    int hits = 0;
+    for (int ball : d.balls) {
+        if (ball < 1 || ball > core::kSpots || seen[static_cast<std::size_t>(ball)]) {
+            fault(tally, fmt::format("{} drew {} twice or out of range", which, ball));
+            return;
+        }
+        seen[static_cast<std::size_t>(ball)] = true;
+        hits += marked[static_cast<std::size_t>(ball)] ? 1 : 0;
+    }
+    if (hits != d.hits) fault(tally, fmt::format("{} shows {} hits for {}", which, d.hits, hits));
+    for (int ball : d.balls) ++tally.drawn[static_cast<std::size_t>(ball)];
+    ++tally.draws;
+}
+
+void GamePlayer::judgeGame(Tally& tally, const Wager& wager, const Watched& seen,
+                           std::uint64_t total) const {
+    const Draw& base = seen.base;
+    judgeDraw(tally, base, "the game");
+    if (wager.markedCount != wager.spots)
+        fault(tally, fmt::format("{} spots marked but {} counted", wager.markedCount, wager.spots));
+    const bool won = game::isWin(wager.spots, base.hits);
+    const bool lastHit =
+        parts_->marked[static_cast<std::size_t>(std::clamp(base.balls.back(), 0, core::kSpots))];
+    if (seen.basePay != game::pay(wager.bet, wager.spots, base.hits, false))
+        fault(tally, fmt::format("{} hits paid {}", base.hits, seen.basePay));
+    if (seen.bonus != (won && lastHit))
+        fault(tally, fmt::format("bonus {} after a {} whose last ball {}",
+                                 seen.bonus ? "started" : "missing", won ? "win" : "loss",
+                                 lastHit ? "hit" : "missed"));
+    if (seen.bonus && seen.spinsSeen != core::kFreePlays)
+        fault(tally, fmt::format("a bonus of {} free plays", seen.spinsSeen));
+    if (total != static_cast<std::uint64_t>(seen.basePay) + seen.freePay)
+        fault(tally, fmt::format("paid {} after {} and free plays {}", parts_->s().paid,
+                                 seen.basePay, seen.freePay));
+}
+
+void GamePlayer::countGame(Tally& tally, const Wager& wager, const Watched& seen,
+                           std::uint64_t total, std::uint64_t frames, std::uint64_t framesRun) {
+    const int hits = std::clamp(seen.base.hits, 0, 10);
     ++tally.games;
-    tally.frames += world.scene.frame() - firstFrame;
-    tally.framesRun += framesRun_ - firstFrameRun;
-    tally.wagered += static_cast<std::uint64_t>(bet);
+    tally.frames += frames;
+    tally.framesRun += framesRun;
+    tally.wagered += static_cast<std::uint64_t>(wager.bet);
     tally.paid += total;
-    tally.basePaid += static_cast<std::uint64_t>(basePay);
-    tally.freePlayPaid += freePay;
+    tally.basePaid += static_cast<std::uint64_t>(seen.basePay);
+    tally.freePlayPaid += seen.freePay;
     tally.paidSquares += static_cast<odds::Wide>(total) * total;
     ++tally.hits[static_cast<std::size_t>(hits)];
-    if (won) ++tally.wins;
-    if (bonus) ++tally.bonuses;
+    if (game::isWin(wager.spots, seen.base.hits)) ++tally.wins;
+    if (seen.bonus) ++tally.bonuses;
 }
 
 }  // namespace sim

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/sim/tally.h"
@@ -51,13 +53,48 @@ public:
 
 private:
     struct Parts;
+    // One 20-ball draw as the record shows it, checked against the rules it must keep.
+    struct Draw {
+        std::array<int, core::kBalls> balls{};
+        int hits = 0;
+    };
+    // What a game was started with: the spots marked on the board and counted, the bet.
+    struct Wager {
+        int markedCount = 0;
+        int spots = 0;
+        double bet = 0;
+    };
+    // What a game showed as it was played: its draw and pay, its free plays.
+    struct Watched {
+        bool drawSeen = false;
+        bool settled = false;
+        Draw base;
+        double basePay = 0;
+        bool bonus = false;
+        double spinsSeen = 0;
+        std::uint64_t freePay = 0;
+    };
+
     void enterGameScreen();
     void tap(const core::layout::Rect& box);
     void queueTap(const core::layout::Rect& box);
     void runFrame();
     void setBet();
     void quickPick();
-    void fault(Tally& tally, const std::string& what);
+
+    // The steps of one game: the board made ready (the interstitial closed, the quick pick),
+    // START pressed, the game watched to its end, then judged against the rules and counted.
+    void readyTheBoard();
+    Wager startGame();
+    Watched watchGame(Tally& tally, const Wager& wager);
+    void judgeFreePlay(Tally& tally, const Wager& wager, Watched& seen) const;
+    void judgeDraw(Tally& tally, const Draw& d, const char* which) const;
+    void judgeGame(Tally& tally, const Wager& wager, const Watched& seen,
+                   std::uint64_t total) const;
+    static void countGame(Tally& tally, const Wager& wager, const Watched& seen,
+                          std::uint64_t total, std::uint64_t frames, std::uint64_t framesRun);
+    static Draw readDraw(const core::GameState& s);
+    static void fault(Tally& tally, const std::string& what);
 
     PlayerSetup setup_;
     std::unique_ptr<Parts> parts_;

@@ -54,7 +54,7 @@ std::string formatText(const std::vector<odds::SpotSheet>& sheets) {
     fmt::format_to(o,
                    "A winning game whose last ball hits starts {} free plays at {} x pay, "
                    "with no bet taken.\n\n",
-                   odds::kFreePlays, game::kFreePlayFactor);
+                   core::kFreePlays, game::kFreePlayFactor);
     for (const odds::SpotSheet& sheet : sheets) appendSheetText(out, sheet);
     fmt::format_to(o, "{:>5}  {:>12}  {:>12}  {:>9}  {:>12}  {:>12}  {:>12}\n", "Spots", "Base",
                    "Hit freq", "SD", "Bonus 1 in", "Free plays", "Total");
@@ -75,7 +75,7 @@ std::string formatJson(const std::vector<odds::SpotSheet>& sheets) {
                        f.exact());
     };
     fmt::format_to(o, "{{\"numbers\": {}, \"drawn\": {}, \"draws\": {}, \"freePlays\": {}, ",
-                   odds::kNumbers, odds::kDrawn, odds::allDraws(), odds::kFreePlays);
+                   odds::kNumbers, odds::kDrawn, odds::allDraws(), core::kFreePlays);
     fmt::format_to(o, "\"freePlayFactor\": {}, \"sheets\": [", game::kFreePlayFactor);
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         const odds::SpotSheet& sheet = sheets[s];

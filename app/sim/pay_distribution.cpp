@@ -23,7 +23,7 @@ GamePays gamePays(int spots) {
         add(pays.base, static_cast<std::size_t>(row.multiplier), p);
         add(pays.freePlay, static_cast<std::size_t>(row.multiplier * game::kFreePlayFactor), p);
     }
-    const PayDistribution bonus = convolvePower(pays.freePlay, odds::kFreePlays);
+    const PayDistribution bonus = convolvePower(pays.freePlay, core::kFreePlays);
     for (const odds::HitRow& row : sheet.rows) {
         const double p = static_cast<double>(row.probability.value());
         const auto pay = static_cast<std::size_t>(row.multiplier);

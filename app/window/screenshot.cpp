@@ -3,27 +3,19 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/headless/null_services.h"
 #include "render/headless_picture.h"
 #include "screens/panels.h"
 
 namespace app {
-
-namespace {
-// Drawing may write the record, so even an undrawn frame is drawn somewhere.
-class NoCanvas final : public platform::Canvas {
-public:
-    void sprite(int, int, double, double, double, double) override {}
-    void text(std::string_view, double, double, platform::Color, platform::Align,
-              platform::FontSize) override {}
-};
-}  // namespace
 
 bool saveScreenshot(GameApp& game, const std::string& pngPath) {
     std::unique_ptr<art::HeadlessPicture> picture;
     try {
         picture = std::make_unique<art::HeadlessPicture>();
     } catch (const std::runtime_error&) {
-        NoCanvas nothing;
+        // Drawing may write the record, so even an undrawn frame is drawn somewhere.
+        platform::NullCanvas nothing;
         game.runFrame(&nothing);  // the frame still runs
         return false;
     }

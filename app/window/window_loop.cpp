@@ -8,6 +8,7 @@
 #include "core/layout.h"
 #include "fx/effect.h"
 #include "platform/frames.h"
+#include "platform/headless/null_services.h"
 #include "screens/panels.h"
 
 namespace app {
@@ -20,13 +21,7 @@ constexpr int kLongestWaitMillis = 500;
 
 // Frames that are run but not shown are still drawn somewhere: drawing may write the record
 // (the session summary works out its percentage as it is drawn), as in the headless run.
-class NoCanvas final : public platform::Canvas {
-public:
-    void sprite(int, int, double, double, double, double) override {}
-    void text(std::string_view, double, double, platform::Color, platform::Align,
-              platform::FontSize) override {}
-};
-NoCanvas gNoCanvas;
+platform::NullCanvas gNoCanvas;
 }  // namespace
 
 WindowLoop::WindowLoop(Setup setup)

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "core/game_state.h"
 #include "game/paytable.h"
 #include "platform/xoshiro_random.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr int kNumbers = 80;
 constexpr int kDrawn = 20;
 constexpr int kSpots = 10;
-constexpr int kFreePlays = 12;
 
 // 80 numbers as two words of bits; number n is bit n - 1.
 struct Mask {
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         paid += static_cast<std::uint64_t>(game::multiplier(kSpots, hits));
         if (!game::isWin(kSpots, hits) || !marked.has(draw.last)) continue;
         ++bonuses;
-        for (int p = 0; p < kFreePlays; ++p) {
+        for (int p = 0; p < core::kFreePlays; ++p) {
             const int freeHits = urn.take(kDrawn).balls.common(marked);
             paid += static_cast<std::uint64_t>(game::multiplier(kSpots, freeHits) *
                                                game::kFreePlayFactor);

@@ -57,16 +57,16 @@ SpotSheet spotSheet(int spots) {
     sheet.standardDeviation = std::sqrt(sheet.variance.value());
 
     // Free plays take no bet and pay double; a free play cannot start another bonus.
-    const Fraction freePlaysPerBonus(kFreePlays * game::kFreePlayFactor);
+    const Fraction freePlaysPerBonus(core::kFreePlays * game::kFreePlayFactor);
     sheet.bonusReturn = sheet.bonusProbability * freePlaysPerBonus * sheet.baseReturn;
     sheet.totalReturn = sheet.baseReturn + sheet.bonusReturn;
 
     // Whole pay X = m + I x Y, where Y is the sum of the 12 doubled free plays, independent
     // of the triggering game: E[X^2] = E[m^2] + 2 E[mI] E[Y] + P(bonus) E[Y^2].
     const long double factor = game::kFreePlayFactor;
-    const long double meanY = kFreePlays * factor * sheet.baseReturn.value();
+    const long double meanY = core::kFreePlays * factor * sheet.baseReturn.value();
     const long double meanSquareY =
-        kFreePlays * factor * factor * sheet.variance.value() + meanY * meanY;
+        core::kFreePlays * factor * factor * sheet.variance.value() + meanY * meanY;
     const long double meanSquareX = squarePay.value() + 2 * payWhenBonus.value() * meanY +
                                     sheet.bonusProbability.value() * meanSquareY;
     const long double meanX = sheet.totalReturn.value();

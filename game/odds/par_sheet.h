@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/game_state.h"
 #include "game/odds/fraction.h"
 
 // The exact PAR sheet of the paytable: how often each hit count comes up for each number of
@@ -9,9 +10,8 @@
 
 namespace odds {
 
-inline constexpr int kNumbers = 80;
-inline constexpr int kDrawn = 20;
-inline constexpr int kFreePlays = 12;
+inline constexpr int kNumbers = core::kSpots;
+inline constexpr int kDrawn = core::kBalls;
 
 // Exact binomial coefficient; throws std::overflow_error when it does not fit in 128 bits.
 Wide binomial(int n, int k);

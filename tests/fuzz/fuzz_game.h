@@ -13,8 +13,8 @@
 
 #include "app/lib/game_app.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/null_services.h"
 #include "platform/headless/recording_sound.h"
-#include "tests/support/null_services.h"
 #include "tests/support/record_rules.h"
 
 namespace fuzz {
@@ -83,7 +83,7 @@ private:
     platform::RecordingSound sound_;
     platform::HeadlessDevice device_;
     app::GameApp app_;
-    robust::NullCanvas canvas_;
+    platform::NullCanvas canvas_;
     std::optional<robust::RecordRules> rules_;
 };
 

@@ -55,6 +55,10 @@ TEST(Settlement, AWinWithoutBonusPaysSavesAndFinishes) {
     EXPECT_EQ(t.stored("fakemoney", "credit"), 5001);
     EXPECT_EQ(crownPositions(t.world),
               (std::vector<std::pair<double, double>>{{64, 395}, {869, 280}}));
+    // The board's crown knows the spot it stands on; the one beside the label stands on none.
+    std::vector<int> spots;
+    t.world.scene.each<game::Crown>([&](game::Crown& c) { spots.push_back(c.spot); });
+    EXPECT_EQ(spots, (std::vector<int>{0, 40}));
     EXPECT_FALSE(game::curtainUp(t.world));
 }
 

@@ -2,8 +2,8 @@
 // game does with what it did when the expected files were stored: every field of the record,
 // the screen, the objects of the screen (name, number, box, frame, visibility), the frame the
 // scene may idle until, every save with its frame and the file's keys, and every sound with its
-// frame. Objects whose name starts with "Fx" are the cosmetic layer's and are left out, so
-// looks can be added without touching the game.
+// frame. Objects outside the rules (Object::outsideTheRules: the cosmetic layer, the panels and
+// their buttons) are left out, so looks can be added without touching the game.
 //
 // A deliberate change of the game's behaviour regenerates the expected files:
 //   KENO_GOLDEN_UPDATE=1 build/debug/tests/keno_golden_tests --gtest_filter='GoldenReplay*'
@@ -25,6 +25,7 @@
 #include "core/game_state.h"
 #include "core/number_text.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/null_services.h"
 #include "tests/support/keno_world.h"
 
 namespace {
@@ -32,13 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGoldenFolder = fs::path(__FILE__).parent_path();
-
-class NullCanvas final : public platform::Canvas {
-public:
-    void sprite(int, int, double, double, double, double) override {}
-    void text(std::string_view, double, double, platform::Color, platform::Align,
-              platform::FontSize) override {}
-};
 
 class FrameSound final : public platform::Sound {
 public:
@@ -61,10 +55,6 @@ std::string number(double value) {
     return out.str();
 }
 
-bool cosmetic(const platform::Object& o) {
-    return std::string_view(o.name()).starts_with("Fx");
-}
-
 // The state that must not change, one line per part.
 std::string snapshot(core::World& world) {
     core::GameState s = world.s;
@@ -78,7 +68,7 @@ std::string snapshot(core::World& world) {
         text += "\n";
     }
     for (const platform::Object* o : world.scene.objects()) {
-        if (cosmetic(*o)) continue;
+        if (o->outsideTheRules()) continue;
         text += std::string("object ") + o->name() + " " + std::to_string(o->number()) + " " +
                 number(o->x) + " " + number(o->y) + " " + number(o->w) + " " + number(o->h) + " " +
                 std::to_string(o->shownFrame()) + (o->visible ? " shown" : " hidden") + "\n";
@@ -119,7 +109,7 @@ std::uint64_t stateHash(core::World& world) {
         for (int i = 1; i <= array.size; ++i) hash.add(values[i]);
     }
     for (const platform::Object* o : world.scene.objects()) {
-        if (cosmetic(*o)) continue;
+        if (o->outsideTheRules()) continue;
         hash.add(o->name());
         for (double v : {double(o->number()), o->x, o->y, o->w, o->h, double(o->shownFrame()),
                          o->visible ? 1.0 : 0.0})
@@ -158,7 +148,7 @@ std::vector<std::string> replay(const fs::path& journalFile) {
     for (const auto& event : journal->events) game.world().scene.queue(event);
 
     const std::uint64_t frames = journal->events.empty() ? 1 : journal->events.back().frame + 1;
-    NullCanvas canvas;
+    platform::NullCanvas canvas;
     std::uint64_t lastHash = 0;
     while (scene->frame() < frames && !device.quitRequested()) {
         game.runFrame(&canvas);

@@ -42,7 +42,7 @@ std::string outcome(GameFixture& g) {
         text += "\n";
     }
     for (const platform::Object* o : g.world.scene.objects()) {
-        if (std::string_view(o->name()).starts_with("Fx")) continue;
+        if (o->outsideTheRules()) continue;
         text += std::string(o->name()) + " " + std::to_string(o->number()) + " " + number(o->x) +
                 " " + number(o->y) + " " + std::to_string(o->shownFrame()) +
                 (o->visible ? " shown\n" : " hidden\n");

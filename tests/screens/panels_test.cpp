@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "screens/key_focus.h"
 #include "screens/recall_panel.h"
 #include "tests/support/game_fixture.h"
 
@@ -269,6 +270,35 @@ TEST(Panels, TheRecallNamesGamesNotRecordedAndPaysOddDenominationsAsTheGameDid) 
     EXPECT_EQ(t.text("NOT RECORDED"), nullptr);
     EXPECT_NE(t.text("3 ($0.75)"), nullptr);
     EXPECT_NE(t.text("ODD, AS 25\u00A2"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Outside the rules, so the golden replays leave them out: each panel, the opening buttons
+// and the key focus (besides the cosmetic layer); the game's own objects are all inside.
+TEST(Panels, ThePanelsTheirButtonsAndTheKeyFocusAreOutsideTheRules) {
+    for (PanelKind kind : {PanelKind::Recall, PanelKind::Help, PanelKind::Stats}) {
+        if (!screens::panelAvailable(kind)) continue;
+        Panels t;
+        t.goTo(false);
+        // An arrow shows the key focus.
+        t.world.scene.queue(
+            {platform::InputEvent::Kind::Key, 0, 0, t.harness.frame() + 1, platform::Key::Right});
+        t.harness.runFrames(2);
+        ASSERT_NE(t.world.scene.find<screens::FxKeyFocus>(), nullptr);
+        ASSERT_TRUE(screens::togglePanel(t.world, kind));
+        int outside = 0, inside = 0;
+        for (const platform::Object* o : t.world.scene.objects()) {
+            const bool panelPart = dynamic_cast<const screens::Panel*>(o) ||
+                                   dynamic_cast<const screens::PanelOpenButton*>(o);
+            EXPECT_EQ(o->outsideTheRules(), panelPart || o->cosmetic()) << o->name();
+            (o->outsideTheRules() ? outside : inside) += 1;
+        }
+        EXPECT_GT(outside, 3);
+        EXPECT_GT(inside, core::kSpots);
+    }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@
 #include "app/lib/game_app.h"
 #include "core/layout.h"
 #include "platform/headless/headless_device.h"
-#include "tests/support/null_services.h"
+#include "platform/headless/null_services.h"
 #include "tests/support/record_rules.h"
 
 namespace fs = std::filesystem;
@@ -161,7 +161,7 @@ public:
             do {
                 x = uniform(0, layout::kWidth);
                 y = uniform(0, layout::kHeight);
-            } while (lobby && !exits_ && inside(layout::kExitApp, x, y));
+            } while (lobby && !exits_ && layout::kExitApp.contains(x, y));
             press(send, x, y, tally);
         } else {
             const layout::Rect box = lobby ? lobbyButton() : gameButton(world);
@@ -181,10 +181,6 @@ private:
         y_ = y;
         held_ = true;
         send(Kind::Press, x, y);
-    }
-
-    static bool inside(const layout::Rect& box, double x, double y) {
-        return x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
     }
 
     layout::Rect lobbyButton() {
@@ -318,8 +314,8 @@ private:
     std::uint64_t seed_;
     fs::path folder_;
     RandomPlayer player_;
-    robust::NullSound sound_;
-    robust::NullCanvas canvas_;
+    platform::NullSound sound_;
+    platform::NullCanvas canvas_;
     platform::HeadlessDevice device_;
     std::unique_ptr<app::GameApp> app_;
     std::optional<robust::RecordRules> rules_;

@@ -5,7 +5,8 @@ namespace web {
 
 // The edges of the page that a notch, rounded corners or a home bar cover, as the browser
 // tells the page's style (env(safe-area-inset-*)), in CSS pixels: the window's points.
-// Read afresh on each call, so a turn of the phone or a new full screen is followed at once.
+// Read at the first call and again after the page is resized or the screen turns (a new full
+// screen resizes it); the other calls give the insets read last.
 platform::sdl::Insets safeArea();
 
 }  // namespace web

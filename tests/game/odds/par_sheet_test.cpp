@@ -104,7 +104,7 @@ TEST_P(EverySpotCount, TotalReturnAndSpreadMatchTheFullPayDistribution) {
     const std::vector<long double> p = hypergeometric(80, spots, 20);
     const int mostFreePay = static_cast<int>(game::pay(1, spots, spots, true));
     std::vector<long double> freeTotal{1};
-    for (int play = 0; play < odds::kFreePlays; ++play) {
+    for (int play = 0; play < core::kFreePlays; ++play) {
         std::vector<long double> next(freeTotal.size() + mostFreePay, 0);
         for (std::size_t total = 0; total < freeTotal.size(); ++total) {
             if (freeTotal[total] == 0) continue;
