@@ -25,6 +25,16 @@ install_packages() {
     "${missing[@]}"
 }
 
+# npm_install DIR: installs DIR's npm packages as its package-lock.json pins them, unless they
+# are installed already from that lock file (npm keeps its copy in node_modules).
+npm_install() {
+  local dir=$1
+  if [ -f "$dir/node_modules/.package-lock.json" ] && [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ]; then
+    return 0
+  fi
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
 # enable_source_packages: adds a deb-src entry for this machine's suite unless `apt-get source`
 # already finds SDL's source package.
 enable_source_packages() {
