@@ -57,7 +57,7 @@ build_library() {
   rm -rf "$source"
   mkdir -p "$deps/src"
   local dsc
-  dsc=$(ls -v "$deps/download/$package"/*.dsc | tail -1)
+  dsc=$(find "$deps/download/$package" -maxdepth 1 -name '*.dsc' | sort -V | tail -1)
   # apt has checked the files against the suite's signed index already.
   dpkg-source --no-check -x "$dsc" "$source" >/dev/null
   if [ -d "$patches" ]; then

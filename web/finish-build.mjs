@@ -72,7 +72,10 @@ update(
     .replace(partMarker, () => part)
     .replaceAll(sizeMarker, String(statSync(at('index.wasm')).size)),
 );
-update('manifest.webmanifest', readFileSync(path.join(here, 'app', 'manifest.webmanifest'), 'utf8'));
+update(
+  'manifest.webmanifest',
+  readFileSync(path.join(here, 'app', 'manifest.webmanifest'), 'utf8'),
+);
 
 // What the worker keeps: the page under both its names, and everything the page loads.
 const kept = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', ...icons];

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers sourced by the web scripts: install Debian packages and enable source packages.
 # Works as root or through sudo on Debian 12.
 

@@ -198,7 +198,10 @@ export function createFolderDatabase(scope = globalThis) {
       const done = function () {
         entries.sort((a, b) => (a.path < b.path ? -1 : 1));
         folder.write(entries);
-        return roots.map((r) => ({name: r.from.slice(prefix.length), as: r.to.slice(prefix.length)}));
+        return roots.map((r) => ({
+          name: r.from.slice(prefix.length),
+          as: r.to.slice(prefix.length),
+        }));
       };
       if (!moves.length) return done();
       return inTransaction('readwrite', function (files) {
@@ -223,9 +226,7 @@ function setAside(value) {
   const held = value && value.contents;
   let bytes;
   if (ArrayBuffer.isView(held)) {
-    bytes = new Uint8Array(
-      held.buffer.slice(held.byteOffset, held.byteOffset + held.byteLength),
-    );
+    bytes = new Uint8Array(held.buffer.slice(held.byteOffset, held.byteOffset + held.byteLength));
   } else if (held instanceof ArrayBuffer) bytes = new Uint8Array(held.slice(0));
   else if (typeof held === 'string') bytes = new TextEncoder().encode(held);
   else bytes = new TextEncoder().encode(String(JSON.stringify(value)));

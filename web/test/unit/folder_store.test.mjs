@@ -222,7 +222,11 @@ describe('the store reads the folder', () => {
     ]);
     store.save();
     await settle();
-    assert.equal(idb.stored('/data').has('/data/savedata.ini'), false, 'an unsaved visit copies nothing');
+    assert.equal(
+      idb.stored('/data').has('/data/savedata.ini'),
+      false,
+      'an unsaved visit copies nothing',
+    );
   });
 
   test('a read that fails asks the player; trying again reads, playing on stays unsaved', async () => {
