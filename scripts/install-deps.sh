@@ -9,12 +9,16 @@ packages=(
   libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev
   fonts-dejavu-core fonts-lato fonts-bebas-neue
   xvfb xauth xdotool imagemagick python3 openbox
+  shellcheck nodejs
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The web code's linters come from npm (scripts/check-format.sh). Node from other sources brings
+# its own npm, which Debian's npm package would conflict with.
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()

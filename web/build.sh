@@ -29,26 +29,20 @@ export NODE_PATH=/usr/share/nodejs
 # The closure compiler minifies the script; Debian's emscripten leaves it out, so it comes from
 # npm at the version this emscripten was made with (web/closure/package-lock.json).
 command -v npm >/dev/null || install_packages npm
-closure=$web_dir/closure
-if [ ! -x "$closure/node_modules/.bin/google-closure-compiler" ]; then
-  (cd "$closure" && npm ci --no-audit --no-fund --loglevel=error)
-fi
+npm_install "$web_dir/closure"
+# esbuild bundles the page's script (web/finish-build.mjs), from web/tools/package-lock.json.
+npm_install "$web_dir/tools"
 
 # build_library SOURCE_PACKAGE CMAKE_OPTION...: unpacks the source package (downloaded once)
 # and builds and installs it into $prefix unless it was built before with the same options and
-# patches. Files under web/overrides/SOURCE_PACKAGE go into its build folder, ahead of the
-# source's own headers; web/patches/SOURCE_PACKAGE/*.patch are applied to the source, in order.
+# patches. web/patches/SOURCE_PACKAGE/*.patch are applied to the source, in order.
 # Every library is built for size: most of a phone's wait for the first frame is the download.
 build_library() {
   local package=$1
   shift
   local stamp=$deps/stamps/$package
-  local overrides=$web_dir/overrides/$package
   local patches=$web_dir/patches/$package
   local wanted="$package -DCMAKE_C_FLAGS_RELEASE=-Oz $*"
-  if [ -d "$overrides" ]; then
-    wanted+=" overrides $(cd "$overrides" && find . -type f | sort | xargs sha256sum | sha256sum)"
-  fi
   if [ -d "$patches" ]; then
     wanted+=" patches $(cd "$patches" && find . -type f | sort | xargs sha256sum | sha256sum)"
   fi
@@ -64,7 +58,7 @@ build_library() {
   rm -rf "$source"
   mkdir -p "$deps/src"
   local dsc
-  dsc=$(ls -v "$deps/download/$package"/*.dsc | tail -1)
+  dsc=$(find "$deps/download/$package" -maxdepth 1 -name '*.dsc' | sort -V | tail -1)
   # apt has checked the files against the suite's signed index already.
   dpkg-source --no-check -x "$dsc" "$source" >/dev/null
   if [ -d "$patches" ]; then
@@ -82,7 +76,6 @@ build_library() {
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DBUILD_SHARED_LIBS=OFF "$@" \
     >"$deps/build-$package.log"
-  if [ -d "$overrides" ]; then cp -r "$overrides/." "$deps/build/$package/"; fi
   cmake --build "$deps/build/$package" -j"$jobs" >>"$deps/build-$package.log"
   cmake --install "$deps/build/$package" >>"$deps/build-$package.log"
   mkdir -p "$deps/stamps"

@@ -1,15 +1,17 @@
 // The last step of web/build.sh, after the link: makes the linked page an installable,
 // offline web app and packs it for a static host.
 //   node web/finish-build.mjs BUILD_DIR
-// - index.html gets the page's own part (web/app/page.html) and learns the program's size, for
+// - index.html gets the page's own part (web/app/page.html, with its script: the modules of
+//   web/app/page/ bundled by esbuild into one inline script) and learns the program's size, for
 //   its loading line (a host that compresses sends the compressed length); emcc's page is kept
-//   as index.linked.html, so that this step can run again after a change of page.html;
+//   as index.linked.html, so that this step can run again after a change of the page;
 // - the manifest goes beside it, and sw.js with this build's name (a hash of its files) and
 //   the list of files it keeps;
 // - every text file and the program get a brotli (.br) and a gzip (.gz) twin, which
 //   web/test/serve.mjs and static hosts send to browsers that accept them.
 import {createHash} from 'node:crypto';
 import {existsSync, readFileSync, statSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
@@ -23,6 +25,31 @@ for (const icon of icons) {
   if (!existsSync(at(icon))) throw new Error(`${at(icon)} is missing: the icons are painted first`);
 }
 
+// The page's modules as one script, in the page's own scope: an immediately called function,
+// not minified (the closure compiler never sees it, so the program's names it uses are the
+// quoted ones the program keeps). esbuild comes from web/tools (web/build.sh installs it).
+function pageScript() {
+  const tools = path.join(here, 'tools');
+  let esbuild;
+  try {
+    esbuild = createRequire(path.join(tools, 'package.json'))('esbuild');
+  } catch {
+    throw new Error(`no esbuild in ${tools}: run web/build.sh, or npm ci there`);
+  }
+  const bundled = esbuild.buildSync({
+    entryPoints: [path.join(here, 'app', 'page', 'main.js')],
+    bundle: true,
+    format: 'iife',
+    charset: 'utf8',
+    write: false,
+    logLevel: 'warning',
+    absWorkingDir: here,
+  });
+  const script = bundled.outputFiles[0].text;
+  if (script.toLowerCase().includes('</script')) throw new Error('the page script ends its tag');
+  return script;
+}
+
 // Writes only what changed, so that the compressed twins of the rest stay as they are.
 function update(name, text) {
   if (existsSync(at(name)) && readFileSync(at(name), 'utf8') === text) return;
@@ -30,18 +57,25 @@ function update(name, text) {
 }
 
 const partMarker = '<!-- web/app/page.html -->';
+const scriptMarker = '<!-- web/app/page/main.js, bundled -->';
 const sizeMarker = '__KENO_WASM_BYTES__';
 const linked = readFileSync(at('index.html'), 'utf8');
 if (linked.includes(partMarker)) writeFileSync(at('index.linked.html'), linked);
 const shell = readFileSync(at('index.linked.html'), 'utf8');
-const part = readFileSync(path.join(here, 'app', 'page.html'), 'utf8');
+const part = readFileSync(path.join(here, 'app', 'page.html'), 'utf8').replace(
+  scriptMarker,
+  () => `<script>\n${pageScript()}</script>`,
+);
 update(
   'index.html',
   shell
     .replace(partMarker, () => part)
     .replaceAll(sizeMarker, String(statSync(at('index.wasm')).size)),
 );
-update('manifest.webmanifest', readFileSync(path.join(here, 'app', 'manifest.webmanifest'), 'utf8'));
+update(
+  'manifest.webmanifest',
+  readFileSync(path.join(here, 'app', 'manifest.webmanifest'), 'utf8'),
+);
 
 // What the worker keeps: the page under both its names, and everything the page loads.
 const kept = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', ...icons];

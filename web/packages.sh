@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers sourced by the web scripts: install Debian packages and enable source packages.
 # Works as root or through sudo on Debian 12.
 
@@ -23,6 +24,16 @@ install_packages() {
   apt_update_once
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"
+}
+
+# npm_install DIR: installs DIR's npm packages as its package-lock.json pins them, unless they
+# are installed already from that lock file (npm keeps its copy in node_modules).
+npm_install() {
+  local dir=$1
+  if [ -f "$dir/node_modules/.package-lock.json" ] && [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ]; then
+    return 0
+  fi
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 # enable_source_packages: adds a deb-src entry for this machine's suite unless `apt-get source`

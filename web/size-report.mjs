@@ -26,10 +26,23 @@ function leb(bytes, at) {
     if (!(b & 0x80)) return [value, at];
   }
 }
-const sectionNames = ['custom', 'type', 'import', 'function', 'table', 'memory', 'global',
-  'export', 'start', 'element', 'code', 'data', 'data count'];
+const sectionNames = [
+  'custom',
+  'type',
+  'import',
+  'function',
+  'table',
+  'memory',
+  'global',
+  'export',
+  'start',
+  'element',
+  'code',
+  'data',
+  'data count',
+];
 const sections = [];
-for (let at = 8; at < wasm.length; ) {
+for (let at = 8; at < wasm.length;) {
   const id = wasm[at];
   const [size, start] = leb(wasm, at + 1);
   sections.push({id, name: sectionNames[id] ?? `#${id}`, start, size, header: start - at});
@@ -64,7 +77,7 @@ function importedFunctions() {
       [, at] = leb(wasm, at);
       if (flags & 1) [, at] = leb(wasm, at);
     } else {
-      at += 2;  // a global: its type and mutability
+      at += 2; // a global: its type and mutability
     }
   }
   return functions;
@@ -90,7 +103,8 @@ function archives() {
   const prefix = path.join(buildDir, 'deps', 'prefix', 'lib');
   if (existsSync(prefix)) {
     for (const name of readdirSync(prefix)) {
-      if (name.endsWith('.a')) found.push([name.replace(/^lib|\.a$/g, ''), path.join(prefix, name)]);
+      if (name.endsWith('.a'))
+        found.push([name.replace(/^lib|\.a$/g, ''), path.join(prefix, name)]);
     }
   }
   // emscripten's own libraries (libc, libc++, malloc...), as the link found them.
@@ -98,7 +112,8 @@ function archives() {
   const system = path.join(cache, 'sysroot', 'lib', 'wasm32-emscripten');
   if (existsSync(system)) {
     for (const name of readdirSync(system)) {
-      if (name.endsWith('.a')) found.push([name.replace(/^lib|\.a$/g, ''), path.join(system, name)]);
+      if (name.endsWith('.a'))
+        found.push([name.replace(/^lib|\.a$/g, ''), path.join(system, name)]);
     }
   }
   return found;
@@ -114,11 +129,15 @@ function gameObjects(folder, list = []) {
 }
 
 function definedNames(files) {
-  const text = execFileSync('llvm-nm', ['--defined-only', '--demangle', '--format=just-symbols', ...files], {
-    encoding: 'utf8',
-    maxBuffer: 1 << 28,
-    stdio: ['ignore', 'pipe', 'ignore'],
-  });
+  const text = execFileSync(
+    'llvm-nm',
+    ['--defined-only', '--demangle', '--format=just-symbols', ...files],
+    {
+      encoding: 'utf8',
+      maxBuffer: 1 << 28,
+      stdio: ['ignore', 'pipe', 'ignore'],
+    },
+  );
   return text.split('\n').filter(Boolean);
 }
 
@@ -140,17 +159,22 @@ const claim = (names, library) => {
   for (const name of names) if (!owner.has(name)) owner.set(name, library);
 };
 const libraries = archives();
-for (const [library, file] of libraries.filter(([name]) => !name.includes('-') && /^(SDL|freetype)/.test(name))) {
+for (const [library, file] of libraries.filter(
+  ([name]) => !name.includes('-') && /^(SDL|freetype)/.test(name),
+)) {
   claim(definedNames([file]), library);
 }
 const objects = path.join(buildDir, 'CMakeFiles', 'keno_web.dir');
 const ownNames = new Set(definedNames(gameObjects(objects)));
-for (const [library, file] of libraries.filter(([name]) => !/^(SDL|freetype)/.test(name)).sort((a, b) => order(a) - order(b))) {
+for (const [library, file] of libraries
+  .filter(([name]) => !/^(SDL|freetype)/.test(name))
+  .sort((a, b) => order(a) - order(b))) {
   claim(definedNames([file]), family(library));
 }
 
 // The symbol map writes a name's spaces, commas and brackets as \xx escapes.
-const unescape = (name) => name.replace(/\\([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
+const unescape = (name) =>
+  name.replace(/\\([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
 const symbols = new Map();
 for (const line of readFileSync(path.join(buildDir, 'index.html.symbols'), 'utf8').split('\n')) {
   const colon = line.indexOf(':');
@@ -163,7 +187,12 @@ function libraryOf(name) {
   if (/^(SDL|freetype)/.test(owner.get(base) ?? '')) return owner.get(base);
   if (gameSpaces.test(base)) return 'the game';
   if (base.startsWith('CSimpleIni') || base.startsWith('SI_')) return 'SimpleIni (in the game)';
-  if (/^(std::|void std::|bool std::|char std::|int std::|unsigned|long|__cxx|__cxa|operator)/.test(base) || base.includes('std::__2::')) {
+  if (
+    /^(std::|void std::|bool std::|char std::|int std::|unsigned|long|__cxx|__cxa|operator)/.test(
+      base,
+    ) ||
+    base.includes('std::__2::')
+  ) {
     return 'c++ (the C++ library)';
   }
   if (owner.has(base)) return owner.get(base);
@@ -176,10 +205,12 @@ function libraryOf(name) {
 // As generated/embedded_fonts.cpp holds them: each a named array of bytes.
 function fontBytes() {
   const text = readFileSync(path.join(buildDir, 'generated', 'embedded_fonts.cpp'), 'utf8');
-  return [...text.matchAll(/const unsigned char (\w+)\[\] = \{([^}]*)\}/g)].map(([, name, body]) => ({
-    name,
-    bytes: Buffer.from(body.split(',').filter(Boolean).map(Number)),
-  }));
+  return [...text.matchAll(/const unsigned char (\w+)\[\] = \{([^}]*)\}/g)].map(
+    ([, name, body]) => ({
+      name,
+      bytes: Buffer.from(body.split(',').filter(Boolean).map(Number)),
+    }),
+  );
 }
 
 // ---- Report ----

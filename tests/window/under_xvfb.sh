@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the window tests, each run as `tests/window/SCRIPT BUILD_DIR [OUT_DIR]`.
 #
 # under_xvfb STEM LABEL SECONDS SCREEN "$@": outside, starts the calling script again inside a
@@ -18,8 +19,9 @@ under_xvfb() {
   fi
   build=$2
   out=$3
+  # shellcheck disable=SC2034 # for the scripts that source this
   keno=$build/keno
-  cd "$out"
+  cd "$out" || exit 1
 }
 
 fail() {

@@ -61,7 +61,7 @@ shot 4-after-bonus
 click 233 341 # SPEED 2
 click 233 341 # SPEED 3
 overlay=no
-for game in $(seq 40); do
+for _ in $(seq 40); do
   click 803 602 # START
   for _ in $(seq 20); do
     sleep 0.5

@@ -112,17 +112,10 @@ describe('installing', () => {
       [...manifest.icons, {src: tabIcon, sizes: '48x48', purpose: 'any'}],
     );
     for (const icon of icons) {
-      assert.deepEqual(
-        [icon.status, icon.got, icon.seeThrough],
-        [200, icon.sizes, 0],
-        icon.src,
-      );
+      assert.deepEqual([icon.status, icon.got, icon.seeThrough], [200, icon.sizes, 0], icon.src);
       assert.equal(icon.corner, icon.purpose === 'maskable' ? 255 : 0, icon.src);
     }
-    assert.deepEqual(
-      manifest.icons.map((i) => i.purpose).sort(),
-      ['any', 'any', 'maskable'],
-    );
+    assert.deepEqual(manifest.icons.map((i) => i.purpose).sort(), ['any', 'any', 'maskable']);
   });
 });
 
@@ -196,8 +189,7 @@ describe('a new build on a host that lets browsers keep its files', () => {
     deploy(folder, 'sw.js', worker.replace(build, nextBuild));
     const nextCache = 'keno-' + nextBuild;
     const isNext = (text) => text.endsWith('// the next build\n');
-    const script = (page) =>
-      page.evaluate(async () => (await fetch('index.js')).text());
+    const script = (page) => page.evaluate(async () => (await fetch('index.js')).text());
 
     // Loading the page looks for a new worker: it installs and waits for the old build's page.
     let from = phone.lines.length;
@@ -245,7 +237,9 @@ function recordDevices() {
     let handler = null;
     Object.defineProperty(node, 'onaudioprocess', {
       get: () => handler,
-      set: (f) => (handler = f),
+      set: (f) => {
+        handler = f;
+      },
     });
     node.addEventListener('audioprocess', (event) => {
       if (handler) handler(event);
@@ -281,9 +275,9 @@ describe('phone habits', () => {
     await phone.waitFor('first frame');
     await phone.page.waitForTimeout(300);
     assert.equal(await phone.page.evaluate(() => window.kenoHeard), 0);
-    await phone.tap(...play);  // the button's click is the first sound
+    await phone.tap(...play); // the button's click is the first sound
     await phone.waitFor('full screen');
-    await phone.waitFor(/^no landscape lock/);  // the turn-your-phone screen stands in
+    await phone.waitFor(/^no landscape lock/); // the turn-your-phone screen stands in
     await phone.page.waitForFunction(() => window.kenoHeard > 0, null, {timeout: 3000});
     const now = await phone.page.evaluate(() => ({
       state: window.kenoAudioContexts[0]?.state,
@@ -304,7 +298,10 @@ describe('phone habits', () => {
     assert.equal(await held(phone), 0);
     const buzzed = await buzzes(phone);
     assert.ok(buzzed.includes(25), JSON.stringify(buzzed));
-    assert.ok(buzzed.some((b) => Array.isArray(b)), JSON.stringify(buzzed));
+    assert.ok(
+      buzzed.some((b) => Array.isArray(b)),
+      JSON.stringify(buzzed),
+    );
 
     // With the sound off, the same game again buzzes not at all.
     await phone.page.keyboard.press('Escape');
@@ -329,7 +326,7 @@ describe('phone habits', () => {
     const playing = await playTopRow(phone);
     await phone.page.waitForTimeout(300);
     assert.equal(await held(phone), 1);
-    await phone.page.keyboard.press('Escape');  // Back during the draw: to the lobby
+    await phone.page.keyboard.press('Escape'); // Back during the draw: to the lobby
     const lobby = await phone.waitFor('screen GameStart', {from: playing});
     await phone.waitFor('game over', {from: lobby});
     await phone.page.waitForTimeout(300);
@@ -360,8 +357,11 @@ describe('reaching a phone on the same network', () => {
     // As on a phone that installed the certificate: Chromium trusts its key.
     const spki = execFileSync(
       'sh',
-      ['-c', `openssl x509 -in '${cert}' -pubkey -noout | openssl pkey -pubin -outform der |
-        openssl dgst -sha256 -binary | base64`.replace(/\n\s*/g, ' ')],
+      [
+        '-c',
+        `openssl x509 -in '${cert}' -pubkey -noout | openssl pkey -pubin -outform der |
+        openssl dgst -sha256 -binary | base64`.replace(/\n\s*/g, ' '),
+      ],
       {encoding: 'utf8'},
     ).trim();
     const tls = {key: readFileSync(key), cert: readFileSync(cert)};

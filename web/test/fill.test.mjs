@@ -8,7 +8,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, describe, test} from 'node:test';
 
-import {fitLayout, landscape, layout, startBrowser, tablet} from './phone.mjs';
+import {fitLayout, landscape, startBrowser, tablet} from './phone.mjs';
 
 const references = path.resolve(
   path.dirname(fileURLToPath(import.meta.url)),

@@ -30,8 +30,8 @@ after(async () => await browser?.close());
 
 describe('a game played by touch', () => {
   let phone;
-  let first;  // the record as the page first loaded it
-  let played;  // the record after the game
+  let first; // the record as the page first loaded it
+  let played; // the record after the game
 
   before(async () => {
     phone = await browser.open(landscape, {query: `?seed=${plainSeed}`});
@@ -77,11 +77,11 @@ describe('a game played by touch', () => {
     let from = phone.lines.length;
     await phone.tap(...lobbyRecall);
     await phone.waitFor('panel 1', {from});
-    await phone.tap(...play);  // under the card: taken by the recall
+    await phone.tap(...play); // under the card: taken by the recall
     await phone.page.waitForTimeout(settle);
     await phone.screenshot('recall-lobby.png');
     from = phone.lines.length;
-    await phone.page.keyboard.press('Escape');  // Back closes it and does nothing else
+    await phone.page.keyboard.press('Escape'); // Back closes it and does nothing else
     await phone.waitFor('panel closed', {from});
     await openGameScreen(phone);
     from = phone.lines.length;
@@ -89,7 +89,7 @@ describe('a game played by touch', () => {
     await phone.waitFor('panel 1', {from});
     await phone.page.waitForTimeout(settle);
     await phone.screenshot('recall-game.png');
-    await phone.tap(...home);  // outside the card: closes the recall, and does not go home
+    await phone.tap(...home); // outside the card: closes the recall, and does not go home
     await phone.waitFor('panel closed', {from});
     await phone.page.waitForTimeout(settle);
     assert.ok(!phone.lines.slice(from).includes('screen GameStart'), phone.tail());
@@ -141,7 +141,17 @@ describe('the keyboard', () => {
       .slice(from)
       .filter((line) => /^\d+ key /.test(line))
       .map((line) => line.split(' ')[2]);
-    assert.deepEqual(keys, ['space', 'm', 'right', 'enter', 'right', 'enter', 'down', 'enter', 'space']);
+    assert.deepEqual(keys, [
+      'space',
+      'm',
+      'right',
+      'enter',
+      'right',
+      'enter',
+      'down',
+      'enter',
+      'space',
+    ]);
     assert.equal(phone.events(from).length, 0, 'no touch at all');
     await waitForStored(phone);
     const played = phone.record('saved');

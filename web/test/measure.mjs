@@ -54,7 +54,7 @@ async function firstVisit(browser) {
   });
   await phone.page.goto(browser.url);
   await phone.waitFor('first frame');
-  await phone.page.waitForTimeout(1500);  // the icons and anything else the page asks for
+  await phone.page.waitForTimeout(1500); // the icons and anything else the page asks for
   await phone.close();
   return bytes;
 }

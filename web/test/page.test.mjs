@@ -173,7 +173,9 @@ describe('page around the game', () => {
     await phone.waitFor('audio ok');
     await phone.page.waitForTimeout(300);
     assert.ok(!phone.lines.includes('first frame'), phone.tail());
-    const grid = [0.02, 0.5, 0.98].flatMap((fy) => [0.02, 0.25, 0.5, 0.75, 0.98].map((fx) => [fx, fy]));
+    const grid = [0.02, 0.5, 0.98].flatMap((fy) =>
+      [0.02, 0.25, 0.5, 0.75, 0.98].map((fx) => [fx, fy]),
+    );
     const everywhere = grid.map(() => night);
     assert.deepEqual(await screenColours(phone.page, grid), everywhere);
     await phone.screenshot('before-first-frame.png');
@@ -181,7 +183,10 @@ describe('page around the game', () => {
     await phone.page.setViewportSize(portrait);
     await phone.page.waitForTimeout(300);
     const around = [0.02, 0.98].flatMap((fy) => [0.02, 0.5, 0.98].map((fx) => [fx, fy]));
-    assert.deepEqual(await screenColours(phone.page, around), around.map(() => night));
+    assert.deepEqual(
+      await screenColours(phone.page, around),
+      around.map(() => night),
+    );
     await phone.screenshot('portrait-before-first-frame.png');
     await phone.page.setViewportSize(landscape);
     await phone.page.waitForTimeout(500);

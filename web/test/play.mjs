@@ -9,7 +9,13 @@ export const exitApp = [872, 576];
 export const music = [88, 576];
 // A swipe through spots 1 to 10, the top row, passing over each spot's centre.
 const topRow = Array.from({length: 10}, (_, c) => [314 + 65 * c, 153]);
-export const swipeTopRow = [topRow[0], ...topRow.slice(1).flatMap(([x, y]) => [[x - 32, y], [x, y]])];
+export const swipeTopRow = [
+  topRow[0],
+  ...topRow.slice(1).flatMap(([x, y]) => [
+    [x - 32, y],
+    [x, y],
+  ]),
+];
 // Seeds found with `keno --headless --seed N --replay J --dump-state`, J playing the moves of
 // playTopRow: the game of the first wins 5 dollars without the bonus, that of the second starts
 // the bonus and ends on 5010. The browser must play the same games.
@@ -79,7 +85,7 @@ export function storedFolder(page) {
 // any page of the profile), or null when nothing is stored.
 export async function storedSave(page) {
   const entry = (await storedFolder(page))['/data/savedata.ini'];
-  const text = entry ? entry.text ?? '' : null;
+  const text = entry ? (entry.text ?? '') : null;
   if (text === null) return null;
   return Object.fromEntries(
     text

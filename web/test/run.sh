@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the browser tests against the web build (build-web/, or KENO_WEB_BUILD), in Debian's
-# Chromium through playwright-core. Build first with web/build.sh.
+# Runs the web build's tests: the page's modules under node (unit/), then the browser tests
+# (every *.test.mjs here, `npm test`) against the web build (build-web/, or KENO_WEB_BUILD), in
+# Debian's Chromium through playwright-core. Build first with web/build.sh.
 set -euo pipefail
 test_dir=$(cd "$(dirname "$0")" && pwd)
 . "$test_dir/../packages.sh"
@@ -13,5 +14,7 @@ build_dir=${KENO_WEB_BUILD:-$test_dir/../../build-web}
 node --no-experimental-fetch "$build_dir/keno_web_charconv_test.js"
 
 cd "$test_dir"
-[ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error
-node --test --test-concurrency=1 page.test.mjs game.test.mjs app.test.mjs save.test.mjs fill.test.mjs
+# The page's modules on their own, over fakes of the browser's storage, locks and channel.
+node --test unit/
+npm_install "$test_dir"
+npm test

@@ -118,7 +118,10 @@ describe('two tabs of the game', () => {
     await second.page.waitForTimeout(startWait);
     assert.ok(!second.lines.some((l) => l.startsWith('loaded')), second.tail());
     assert.ok(await visible(second, '#elsewhere'));
-    assert.equal(await second.page.locator('#elsewhere-text').innerText(), 'Keno is open in another tab');
+    assert.equal(
+      await second.page.locator('#elsewhere-text').innerText(),
+      'Keno is open in another tab',
+    );
     await second.screenshot('open-elsewhere.png');
 
     const from = second.lines.length;
@@ -212,10 +215,7 @@ describe('a copy to storage that fails', () => {
       await phone.waitFor(/^saved /, {from});
       const failed = await phone.waitFor(/^storage could not be written: ./, {from});
       assert.ok(await visible(phone, '#unsaved'));
-      assert.match(
-        await phone.page.locator('#unsaved').innerText(),
-        /^This game is not saved: ./,
-      );
+      assert.match(await phone.page.locator('#unsaved').innerText(), /^This game is not saved: ./);
       // A save while storage fails does not wait behind the failed copy.
       from = phone.lines.length;
       await phone.tap(...music);
@@ -341,7 +341,8 @@ describe('a stored entry that cannot be read', () => {
       await toggleSound(next);
       assert.ok(!(await visible(next, '#unsaved')));
       const after = await storedFolder(next.page);
-      for (const key of keys.filter(isOdd)) assert.deepEqual(after[moved(key)].text, odds[key].text);
+      for (const key of keys.filter(isOdd))
+        assert.deepEqual(after[moved(key)].text, odds[key].text);
       await phone.close();
     });
   }
@@ -349,7 +350,7 @@ describe('a stored entry that cannot be read', () => {
 
 describe('a stored folder that cannot be read', () => {
   let phone;
-  let stored;  // the save as the first page left it
+  let stored; // the save as the first page left it
 
   before(async () => {
     phone = await browser.open(landscape);
@@ -410,7 +411,10 @@ describe('hiding or leaving the page', () => {
   ];
   for (const [way, hide] of ways) {
     test(`${way}: the last save is copied at once, even behind a copy that has not finished`, async () => {
-      const phone = await browser.open(landscape, {query: `?seed=${plainSeed}`, init: troubledStorage});
+      const phone = await browser.open(landscape, {
+        query: `?seed=${plainSeed}`,
+        init: troubledStorage,
+      });
       await phone.waitFor('first frame');
       const playing = await playTopRow(phone);
       await phone.waitFor('game over', {from: playing, timeout: 60000});
