@@ -37,7 +37,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::size_t web_journal_size() {
     return gJournalTaken.size();
 }
 
-// The page's side of these is in web/app/page.html.
+// The page's side of these is in web/app/page/main.js.
 // clang-format off
 // The page is not compiled with this file: every name it shares with it is quoted, so that the
 // closure compiler keeps it, and it reaches the file system only through the stored folder's

@@ -5,6 +5,7 @@
 // page copies the last save to storage at once; the browser is asked to keep the save once a
 // game is played.
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
 import {after, before, describe, test} from 'node:test';
 
 import {landscape, startBrowser} from './phone.mjs';
@@ -441,4 +442,49 @@ describe('hiding or leaving the page', () => {
       await phone.close();
     });
   }
+});
+
+describe('the journal for a report', () => {
+  test('carries the save files as the visit read them, then the seed and events it played', async () => {
+    const first = await browser.open(landscape, {query: `?seed=${plainSeed}`});
+    await first.waitFor('first frame');
+    await playTopRow(first);
+    await first.waitFor(/^saved /, {from: first.lines.length - 1});
+    await waitForStored(first);
+    const folder = await storedFolder(first.page);
+    await first.page.close();
+
+    const reporter = await first.beside({query: `?report&seed=${plainSeed}`});
+    await reporter.waitFor('first frame');
+    const {page} = reporter;
+    const from = reporter.lines.length;
+    await reporter.tap(...music);
+    await reporter.waitFor(/^saved /, {from});
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.locator('#save-journal').tap(),
+    ]);
+    assert.match(download.suggestedFilename(), /^keno-journal-\d{4}-\d\d-\d\d-\d{6}\.txt$/);
+    const journal = readFileSync(await download.path(), 'latin1');
+
+    const carried = (name) => {
+      const at = journal.indexOf(`\nfile ${name} `);
+      assert.ok(at >= 0, `the journal carries ${name}:\n${journal.slice(0, 300)}`);
+      const header = journal.slice(at + 1, journal.indexOf('\n', at + 1));
+      const length = Number(header.split(' ')[2]);
+      const start = at + 1 + header.length + 1;
+      return journal.slice(start, start + length);
+    };
+    assert.ok(journal.startsWith(`seed ${plainSeed}\n`), journal.slice(0, 80));
+    for (const name of ['savedata.ini', 'history.ini']) {
+      assert.equal(carried(name), folder[`/data/${name}`].text, name);
+    }
+    // Every event the console saw this visit, in its order, after the files.
+    const events = reporter.lines.filter((line) =>
+      /^\d+ (press|move|release|back|key)\b/.test(line),
+    );
+    assert.ok(events.length >= 2, reporter.tail());
+    assert.ok(journal.endsWith(events.join('\n') + '\n'), journal.slice(-200));
+    await reporter.close();
+  });
 });

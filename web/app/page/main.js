@@ -1,9 +1,11 @@
 // The page's own part of the game (web/finish-build.mjs bundles it into index.html): joins who
-// owns the save, its copy in the browser's storage, the wake lock, full screen and the service
-// worker, and gives the program what it calls as `Module.page` (web/src/page.cpp).
+// owns the save, its copy in the browser's storage, the wake lock, full screen, the service
+// worker and the journal for a report, and gives the program what it calls as `Module.page`
+// (web/src/page.cpp).
 import {createFolderDatabase} from './folder_database.js';
 import {askToKeep, createFolderStore} from './folder_store.js';
 import {askFullScreenAtFirstTouch} from './full_screen.js';
+import {reportAsked, saveJournal} from './journal_report.js';
 import {channelName, createSaveOwner, elsewhereScreen} from './save_owner.js';
 import {keepForOffline} from './service_worker.js';
 import {createScreenKeeper} from './wake_lock.js';
@@ -60,6 +62,15 @@ function unreadable({readAgain, playUnsaved}) {
     show('unreadable', false);
     playUnsaved();
   };
+}
+
+// The visit's journal for a report: `keno.saveJournal()` in the console, or the page's button
+// when the address asks for it (?report).
+const saveThisJournal = () => saveJournal({Module, document, URL, log});
+window.keno = {saveJournal: saveThisJournal};
+if (reportAsked(window.location.search)) {
+  byId('save-journal').addEventListener('click', saveThisJournal);
+  show('save-journal', true);
 }
 
 const keepScreenOn = createScreenKeeper(navigator.wakeLock, document, log);
