@@ -3,7 +3,7 @@
 #include "core/layout.h"
 #include "platform/canvas.h"
 
-namespace art {
+namespace render {
 
 // Passes a frame's drawing on to another canvas, noting the screen's backdrop on the way: the
 // first picture drawn over the whole layout that has a surround.
@@ -19,7 +19,7 @@ public:
 
     void sprite(int picture, int frame, double x, double y, double w, double h) override {
         if (backdrop_ < 0 && x == 0 && y == 0 && w == core::layout::kWidth &&
-            h == core::layout::kHeight && hasSurround(picture))
+            h == core::layout::kHeight && art::hasSurround(picture))
             backdrop_ = picture;
         to_->sprite(picture, frame, x, y, w, h);
     }
@@ -33,4 +33,4 @@ private:
     int backdrop_ = -1;
 };
 
-}  // namespace art
+}  // namespace render

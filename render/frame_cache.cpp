@@ -5,7 +5,10 @@
 
 #include "art/paintings.h"
 
-namespace art {
+namespace render {
+
+// The renderer shows what the art paints: its painter, fonts and pictures by their own names.
+using namespace art;
 
 namespace {
 // Past this many separate regions, or this share of the screen, one redraw of their bounding
@@ -246,4 +249,4 @@ bool FrameCache::show(bool always) {
     return true;
 }
 
-}  // namespace art
+}  // namespace render

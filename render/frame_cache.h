@@ -9,7 +9,7 @@
 #include "platform/sdl/sdl_canvas.h"
 #include "render/picture_book.h"
 
-namespace art {
+namespace render {
 
 // Draws frames through a copy of the last one. A frame's drawing is recorded, compared with
 // the frame the copy holds, and only the parts of the screen where something changed are
@@ -74,4 +74,4 @@ private:
     bool started_ = false;  // a first frame was shown
 };
 
-}  // namespace art
+}  // namespace render

@@ -3,7 +3,10 @@
 #include "art/paintings.h"
 #include "core/layout.h"
 
-namespace art {
+namespace render {
+
+// The renderer shows what the art paints: its painter, fonts and pictures by their own names.
+using namespace art;
 
 namespace {
 // Text sizes in layout units: the HUD's labels and the paytable, the values and messages,
@@ -67,4 +70,4 @@ void GameLook::endFrame() {
     text_.endFrame();
 }
 
-}  // namespace art
+}  // namespace render

@@ -12,7 +12,7 @@
 #include "render/picture_book.h"
 #include "render/surround.h"
 
-namespace art {
+namespace render {
 
 // The game's look on one renderer: its pictures, its four text sizes, the simulated
 // advertisements drawn over the frame, and the surround of the screen's backdrop on the output
@@ -56,7 +56,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
-    FontShelf fonts_;
+    art::FontShelf fonts_;
     PictureBook pictures_;
     platform::sdl::TextCache text_;
     platform::sdl::SdlCanvas canvas_;
@@ -66,4 +66,4 @@ private:
     bool cached_ = false;
 };
 
-}  // namespace art
+}  // namespace render

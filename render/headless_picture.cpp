@@ -5,7 +5,10 @@
 
 #include "core/layout.h"
 
-namespace art {
+namespace render {
+
+// The renderer shows what the art paints: its painter, fonts and pictures by their own names.
+using namespace art;
 
 HeadlessPicture::TextLibrary::TextLibrary() {
     if (TTF_WasInit() == 0) started = TTF_Init() == 0;
@@ -33,4 +36,4 @@ void HeadlessPicture::finish(const platform::SimulatedAds& ads, bool overlayUp) 
     look_.endFrame();
 }
 
-}  // namespace art
+}  // namespace render

@@ -7,7 +7,7 @@
 #include "platform/simulated_ads.h"
 #include "render/game_look.h"
 
-namespace art {
+namespace render {
 
 // Frames of the game drawn by SDL's software renderer into a picture of the layout's size:
 // no display needed, and the same bytes on every run.
@@ -38,4 +38,4 @@ private:
     GameLook look_;
 };
 
-}  // namespace art
+}  // namespace render

@@ -8,7 +8,10 @@
 #include "core/game_state.h"
 #include "core/pictures.h"
 
-namespace art {
+namespace render {
+
+// The renderer shows what the art paints: its painter, fonts and pictures by their own names.
+using namespace art;
 
 namespace {
 constexpr std::size_t kLargeBytes = 512 * 1024;
@@ -131,4 +134,4 @@ void PictureBook::endFrame() {
     }
 }
 
-}  // namespace art
+}  // namespace render

@@ -8,14 +8,14 @@
 #include "art/fonts.h"
 #include "platform/sdl/picture_source.h"
 
-namespace art {
+namespace render {
 
 // The game's pictures as textures: each (picture, frame) is painted the first time it is
 // drawn, at the output's pixel density, and kept; a new density paints them again. Large
 // pictures not drawn for a while are let go, so the curtains do not hold memory all game.
 class PictureBook final : public platform::sdl::PictureSource {
 public:
-    PictureBook(SDL_Renderer* renderer, FontShelf& fonts);
+    PictureBook(SDL_Renderer* renderer, art::FontShelf& fonts);
     ~PictureBook() override;
     PictureBook(const PictureBook&) = delete;
     PictureBook& operator=(const PictureBook&) = delete;
@@ -46,11 +46,11 @@ private:
     void clear();
 
     SDL_Renderer* renderer_;
-    FontShelf& fonts_;
+    art::FontShelf& fonts_;
     float scale_ = 1;
     std::map<Key, Entry> textures_;
     std::uint64_t frame_ = 0;
     std::size_t paintings_ = 0;
 };
 
-}  // namespace art
+}  // namespace render

@@ -5,7 +5,10 @@
 #include "art/painter.h"
 #include "art/paintings.h"
 
-namespace art {
+namespace render {
+
+// The renderer shows what the art paints: its painter, fonts and pictures by their own names.
+using namespace art;
 
 namespace {
 // The output less the box, as up to four rectangles: the bands above and below across the
@@ -91,4 +94,4 @@ void Surround::draw(int backdrop) {
     SDL_RenderSetScale(renderer_, sx, sy);
 }
 
-}  // namespace art
+}  // namespace render

@@ -6,7 +6,7 @@
 
 #include "art/fonts.h"
 
-namespace art {
+namespace render {
 
 // The output around the layout, where a screen of another shape than the layout's would show
 // bars: the screen's backdrop continued to the output's edges. The layout's box is the
@@ -14,7 +14,7 @@ namespace art {
 // at a size and kept; a frame only copies it, around the layout and never over it.
 class Surround {
 public:
-    Surround(SDL_Renderer* renderer, FontShelf& fonts, SDL_Color plain);
+    Surround(SDL_Renderer* renderer, art::FontShelf& fonts, SDL_Color plain);
     ~Surround();
     Surround(const Surround&) = delete;
     Surround& operator=(const Surround&) = delete;
@@ -46,11 +46,11 @@ private:
     std::vector<Piece> paint(int backdrop) const;
 
     SDL_Renderer* renderer_;
-    FontShelf& fonts_;
+    art::FontShelf& fonts_;
     SDL_Color plain_;
     Place place_;
     std::map<int, std::vector<Piece>> pieces_;  // by backdrop, for the place above
     std::size_t painted_ = 0;
 };
 
-}  // namespace art
+}  // namespace render

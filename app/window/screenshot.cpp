@@ -10,9 +10,9 @@
 namespace app {
 
 bool saveScreenshot(GameApp& game, const std::string& pngPath) {
-    std::unique_ptr<art::HeadlessPicture> picture;
+    std::unique_ptr<render::HeadlessPicture> picture;
     try {
-        picture = std::make_unique<art::HeadlessPicture>();
+        picture = std::make_unique<render::HeadlessPicture>();
     } catch (const std::runtime_error&) {
         // Drawing may write the record, so even an undrawn frame is drawn somewhere.
         platform::NullCanvas nothing;

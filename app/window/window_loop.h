@@ -26,7 +26,7 @@ public:
         platform::sdl::Window& window;
         platform::sdl::SdlDevice& device;
         GameApp& game;
-        art::GameLook& look;
+        render::GameLook& look;
         std::optional<std::uint64_t> lastFrame;  // --frames: end once this frame is shown
         JournalWriter* journal = nullptr;        // --record
         std::uint64_t replayUntil = 0;           // --replay: live input waits until then

@@ -68,7 +68,7 @@ int runWindow(const Options& options) {
     std::optional<FolderAtStart> atStart;
     if (options.record) atStart = readFolderAtStart(appOptions.dataFolder);
     GameApp game(std::move(appOptions), sound, device);
-    art::GameLook look(window->renderer());
+    render::GameLook look(window->renderer());
     game.start();
     for (const auto& event : journal.events) game.world().scene.queue(event);
 

@@ -63,7 +63,7 @@ protected:
     // A picture as the window shows it (a spot is its look with its number drawn over it).
     Pixels drawn(int picture, int frame, double w, double h) {
         platform::sdl::SoftwareFrame shot(static_cast<int>(w), static_cast<int>(h));
-        art::GameLook look(shot.renderer());
+        render::GameLook look(shot.renderer());
         SDL_SetRenderDrawColor(shot.renderer(), 0, 0, 0, 0);
         SDL_RenderClear(shot.renderer());
         look.canvas().sprite(picture, frame, 0, 0, w, h);
@@ -222,7 +222,7 @@ TEST_F(ArtTest, GallerySheet) {
     }
     const int height = static_cast<int>(y + rowHeight + kGap);
     platform::sdl::SoftwareFrame sheet(kWidth, height);
-    art::GameLook look(sheet.renderer());
+    render::GameLook look(sheet.renderer());
     SDL_SetRenderDrawColor(sheet.renderer(), 40, 40, 48, 255);
     SDL_RenderClear(sheet.renderer());
     for (const Placed& p : placed) {

@@ -49,7 +49,7 @@ struct FilledScreen : GameFixture {
     TextLibrary text;  // before the look's fonts, and closed after them
     platform::sdl::SoftwareFrame frame;
     platform::sdl::LayoutFit fit;
-    art::GameLook look{frame.renderer()};
+    render::GameLook look{frame.renderer()};
 };
 
 TEST(FilledScreens, LobbyOnAPhoneHeldSideways) {

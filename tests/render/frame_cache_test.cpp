@@ -63,7 +63,7 @@ public:
         SDL_RenderGetScale(frame_.renderer(), &scale, &scale);
         look_.setScale(scale);
     }
-    art::GameLook& look() { return look_; }
+    render::GameLook& look() { return look_; }
     bool shown() const { return shown_; }
     void show(const Scene& scene) {
         look_.beginFrame();
@@ -80,7 +80,7 @@ public:
 private:
     TextLibrary text_;
     platform::sdl::SoftwareFrame frame_;
-    art::GameLook look_{frame_.renderer()};
+    render::GameLook look_{frame_.renderer()};
     bool shown_ = false;
 };
 
@@ -126,7 +126,7 @@ TEST(FrameCache, EndsWithThePictureOfTheLastFrameDrawnDirectly) {
 TEST(FrameCache, DrawsAgainOnlyWhatChanged) {
     Output cached;
     cached.look().cacheFrames();
-    art::FrameCache& cache = cached.look().frameCache();
+    render::FrameCache& cache = cached.look().frameCache();
     Scene scene;
     cached.show(scene);  // the first frame goes straight to the output
     EXPECT_TRUE(cached.shown());

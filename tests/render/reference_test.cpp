@@ -30,7 +30,7 @@ struct Screens : GameFixture {
     }
     // The frame after the current one, as the window would show it.
     void shoot(const std::string& name) {
-        art::HeadlessPicture picture;
+        render::HeadlessPicture picture;
         picture.begin();
         world.scene.runFrame(&picture.canvas());
         picture.finish(ads, screens::screenCovered(world));
@@ -39,7 +39,7 @@ struct Screens : GameFixture {
     // With KENO_SHOTS=folder, saves the next frame there (pictures for the documentation).
     void save(const std::string& name) {
         const char* folder = std::getenv("KENO_SHOTS");
-        art::HeadlessPicture picture;
+        render::HeadlessPicture picture;
         picture.begin();
         world.scene.runFrame(&picture.canvas());
         picture.finish(ads, screens::screenCovered(world));

@@ -32,7 +32,7 @@ public:
         SDL_RenderSetScale(frame_.renderer(), 1, 1);
         SDL_RenderSetViewport(frame_.renderer(), &fit.box);
     }
-    art::GameLook& look() { return look_; }
+    render::GameLook& look() { return look_; }
     // One frame that draws `picture` over the whole layout (or nothing when below 0) and a spot.
     void show(int picture) {
         look_.beginFrame();
@@ -62,7 +62,7 @@ public:
 private:
     TextLibrary text_;
     platform::sdl::SoftwareFrame frame_;
-    art::GameLook look_{frame_.renderer()};
+    render::GameLook look_{frame_.renderer()};
 };
 
 int difference(SDL_Color a, SDL_Color b) {

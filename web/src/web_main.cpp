@@ -127,7 +127,7 @@ struct Game {
     web::BuzzingSound buzzing;
     platform::sdl::SdlDevice device;
     app::GameApp app;
-    art::GameLook look;
+    render::GameLook look;
     app::FolderAtStart atStart;  // holds the folder's lock from before the start read it
     app::JournalWriter journal;
     app::WindowLoop loop;
