@@ -92,7 +92,8 @@ void paintDenomination(Painter& p, int index, bool selected) {
         {hex(0x2458d6), cabinet::kWhite},
         {hex(0x1e9a46), cabinet::kWhite},
     }};
-    const auto chipIndex = static_cast<std::size_t>(std::clamp(index, 0, 6));
+    const auto chipIndex =
+        static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(kChips.size()) - 1));
     const Chip& chip = kChips[chipIndex];
     const std::string label = core::denominationLabel(core::kDenominations[chipIndex].cents);
     const Box box{0, 0, p.width(), p.height()};

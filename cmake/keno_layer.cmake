@@ -9,10 +9,9 @@
 # those use, and nothing above: cmake/check_layers.cmake holds every include to the table.
 #
 # KIND library (the default) builds the static library keno_NAME (or TARGET) from the folders'
-# .cpp files, linked to the libraries of the layers it uses; headers, a library of headers only;
-# program builds the executable
-# TARGET; tests builds the GoogleTest program TARGET (only with KENO_TESTS); checked builds
-# nothing here (its own CMakeLists.txt does) and only enters the table. WEB rows are built only
+# .cpp files, linked to the libraries of the layers it uses; headers a library of headers only;
+# program the executable TARGET; tests the GoogleTest program TARGET (only with KENO_TESTS);
+# checked builds nothing here (its own CMakeLists.txt does) and only enters the table. WEB rows are built only
 # by the browser build, DESKTOP rows only by the desktop's; DESKTOP_ONLY and WEB_ONLY files
 # (paths from the project's root) drop out of the other build.
 

@@ -16,7 +16,7 @@ std::string denominationLabel(double denom) {
     constexpr double kCentsPerDollar = 100;
     if (denom < kCentsPerDollar) return numberText(denom) + "\u00A2";
     for (const auto& d : kDenominations)
-        if (d.cents >= kCentsPerDollar && d.cents == denom) return "$" + numberText(d.dollars);
+        if (d.cents == denom) return "$" + numberText(d.dollars);
     return "";
 }
 

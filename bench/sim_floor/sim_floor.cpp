@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kNumbers = 80;
-constexpr int kDrawn = 20;
-constexpr int kSpots = 10;
+constexpr int kNumbers = core::kSpots;
+constexpr int kDrawn = core::kBalls;
+constexpr int kSpots = 10;  // marked on the ticket
 
 // 80 numbers as two words of bits; number n is bit n - 1.
 struct Mask {
