@@ -14,6 +14,7 @@ void AdTransparent::onCreate() {
     w = layout::kAdTransparent.w;
     h = layout::kAdTransparent.h;
     depth = 60;
+    placement = platform::Placement::OverAll;
 }
 
 // The session summary, drawn over the overlay until the spinner takes its place.
@@ -40,6 +41,7 @@ void AdContinue::onCreate() {
     w = layout::kAdContinue.w;
     h = layout::kAdContinue.h;
     depth = 61;
+    placement = platform::Placement::OverAll;
 }
 
 void AdSpinner::onCreate() {
@@ -49,6 +51,7 @@ void AdSpinner::onCreate() {
     w = layout::kAdSpinnerSize;
     h = layout::kAdSpinnerSize;
     depth = 62;
+    placement = platform::Placement::OverAll;
 }
 
 // Drawn centred on its position.

@@ -19,17 +19,20 @@ keno_layer(sdl FOLDERS platform/sdl platform/sdl/stb USES platform
 # The game, with no SDL in it: the record, the rules, the controls, the cosmetic layer and the
 # screens. game/ and ads/ call each other, so they are one library.
 keno_layer(core FOLDERS core USES platform)
+# How the layout is arranged on a screen of any shape, and touches mapped back: a view, which
+# no rule reads.
+keno_layer(arrange FOLDERS arrange USES core)
 keno_layer(game FOLDERS game game/odds ads USES core)
 keno_layer(controls FOLDERS controls USES game)
 keno_layer(fx FOLDERS fx USES game)
 keno_layer(screens FOLDERS screens USES controls fx)
 
 # The pictures painted and the sounds synthesized by code, and the renderer that shows them.
-keno_layer(art FOLDERS art USES sdl core SOURCES ${KENO_FONT_SOURCES})
+keno_layer(art FOLDERS art USES sdl arrange SOURCES ${KENO_FONT_SOURCES})
 keno_layer(render FOLDERS render USES art DESKTOP_ONLY render/headless_picture.cpp)
 
 # What the programs share (options, the data folder, journals, dumps), and the window's loop.
-keno_layer(app FOLDERS app/lib USES screens)
+keno_layer(app FOLDERS app/lib USES screens arrange)
 keno_layer(window FOLDERS app/window USES app render headless
            DESKTOP_ONLY app/window/screenshot.cpp app/window/window_run.cpp)
 
@@ -54,6 +57,7 @@ keno_layer(game_tests KIND tests FOLDERS tests/game tests/game/odds USES screens
 keno_layer(ads_tests KIND tests FOLDERS tests/ads USES screens test_support DESKTOP)
 keno_layer(controls_tests KIND tests FOLDERS tests/controls USES screens test_support DESKTOP)
 keno_layer(fx_tests KIND tests FOLDERS tests/fx USES app test_support DESKTOP)
+keno_layer(arrange_tests KIND tests FOLDERS tests/arrange USES arrange test_support DESKTOP)
 keno_layer(screens_tests KIND tests FOLDERS tests/screens USES screens test_support DESKTOP)
 keno_layer(art_tests KIND tests FOLDERS tests/art USES render DESKTOP)
 keno_layer(render_tests KIND tests FOLDERS tests/render USES render test_support DESKTOP)

@@ -70,6 +70,7 @@ void FxPressedLook::onDraw(platform::Canvas& canvas) {
 void FxCurtainSparkle::onCreate() {
     Effect::onCreate();
     depth = kOverDoors;
+    placement = platform::Placement::OverAll;
 }
 
 void FxCurtainSparkle::onDraw(platform::Canvas& canvas) {

@@ -137,7 +137,8 @@ void FxWin::drawSign(platform::Canvas& canvas, std::uint64_t age) const {
 }
 
 void FxWin::drawCoins(platform::Canvas& canvas, std::uint64_t age) const {
-    // A fixed pattern of coins, each starting a little after the one before.
+    // A fixed pattern of coins, each starting a little after the one before, over the whole game.
+    canvas.setPlacement(platform::Placement::OverAll);
     const double t = static_cast<double>(stepOf(age) * kStep);
     for (int i = 0; i < kCoins; ++i) {
         const double x = 40 + std::fmod(i * 337.0, 880.0);

@@ -49,6 +49,7 @@ protected:
         w = core::layout::kDoorWidth;
         h = core::layout::kDoorHeight;
         depth = 40;
+        placement = platform::Placement::OverAll;
         hspeed = speed;
     }
     core::World& world_;

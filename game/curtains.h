@@ -28,7 +28,10 @@ class ControllerCredits final : public platform::Object {
 public:
     explicit ControllerCredits(core::World& world) : world_(world) {}
     const char* name() const override { return "ControllerCredits"; }
-    void onCreate() override { depth = 50; }
+    void onCreate() override {
+        depth = 50;
+        placement = platform::Placement::OverAll;
+    }
     void onDraw(platform::Canvas& canvas) override;
 
 private:

@@ -14,6 +14,11 @@ enum class Align { Left, Center, Right };
 // Text sizes, from the HUD's small labels up to the bonus total over the win curtain.
 enum class FontSize { Small, Medium, Large, Huge };
 
+// How an object's drawing is placed on a screen that arranges the layout (see arrange/): in
+// its place (each picture and text by the part of the layout it stands in), over the whole
+// game (a curtain, the ad overlay, falling coins), or centred over it (an open panel).
+enum class Placement { InPlace, OverAll, Centred };
+
 // Everything a screen draws goes through this. Coordinates are layout units (960 x 640),
 // x to the right and y downward; a picture is placed by its top-left corner.
 class Canvas {
@@ -25,6 +30,8 @@ public:
     // A '\n' starts a new line.
     virtual void text(std::string_view text, double x, double y, Color color, Align align,
                       FontSize size) = 0;
+    // How what is drawn next is placed; a canvas of the layout itself ignores it.
+    virtual void setPlacement(Placement) {}
 };
 
 }  // namespace platform

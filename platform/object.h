@@ -99,6 +99,8 @@ public:
     int picture = -1;                   // -1: nothing drawn by default
     int frameCount = 1;
     bool visible = true;
+    // Where an arranged screen shows its drawing (platform/canvas.h); the rules never read it.
+    Placement placement = Placement::InPlace;
 
 private:
     bool dead_ = false;

@@ -246,6 +246,7 @@ void Scene::draw(Canvas& canvas) {
     for (std::size_t i = 0; i < n; ++i) {
         Object& o = *drawOrder_[i];
         if (o.dead_) continue;
+        canvas.setPlacement(o.placement);
         // The default drawing, without the call: it can change no screen, so it needs none of
         // what dispatch does round a handler.
         if (!o.drawsItself_) {

@@ -37,6 +37,7 @@ void Panel::onCreate() {
     w = layout::kWidth;
     h = layout::kHeight;
     depth = kPanelDepth;
+    placement = platform::Placement::Centred;
     world_.scene.setCapture(this);
 }
 

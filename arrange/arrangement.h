@@ -1,0 +1,111 @@
+#pragma once
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "arrange/axis.h"
+#include "core/layout.h"
+#include "platform/canvas.h"
+
+// The game keeps one layout, in layout units: the one the rules place everything in. What the
+// player sees is an arrangement of it on the screen, chosen from the shape of the safe area:
+// the cabinet (the layout whole, scaled to fit), wide (a phone held sideways: the board the
+// full height, the panels in columns either side) or tall (a phone held upright). Each region
+// of the layout (the board, a panel, the bar) is shown at a place and scale of its own; what
+// covers the whole game is shown over the arrangement's whole area. Touches are mapped back
+// through the same table, so the rules see layout units whatever the arrangement.
+
+namespace arrange {
+
+using core::layout::Rect;
+using platform::Placement;
+
+struct Point {
+    double x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+enum class Kind { Cabinet, Wide, Tall };
+std::string_view kindName(Kind kind);  // "cabinet", "wide", "tall"
+
+// The lobby and the game screen have regions of their own.
+enum class Screen { Lobby, Game };
+
+// A part of the layout and where it is shown. Texts anchored in it are drawn at `textScale`
+// screen units to a layout unit, whatever its axes stretch.
+struct Region {
+    std::string_view name;
+    Axis x, y;
+    double textScale = 1;
+    Rect layout() const;
+    Rect screen() const;
+    bool holdsLayout(Point p) const { return layout().contains(p.x, p.y); }
+    bool holdsScreen(Point p) const { return screen().contains(p.x, p.y); }
+    Point toScreen(Point p) const { return {x.toScreen(p.x), y.toScreen(p.y)}; }
+    Point toLayout(Point p) const { return {x.toLayout(p.x), y.toLayout(p.y)}; }
+    Rect toScreen(const Rect& r) const;
+};
+
+// A text or a picture placed on the screen: its box (or its anchor, for a text) and the scale
+// of its type.
+struct Placed {
+    Rect box;
+    double textScale = 1;
+};
+
+class Arrangement {
+public:
+    // The arrangement for a safe area of `width` x `height` screen units (CSS pixels). Its own
+    // space is that area, except the cabinet's, which is the layout's 960 x 640 (fitted into
+    // the area by the window as a whole).
+    static Arrangement forArea(double width, double height);
+    // The layout as it is: the cabinet.
+    static Arrangement cabinet() { return forArea(core::layout::kWidth, core::layout::kHeight); }
+
+    Kind kind() const { return kind_; }
+    std::string_view name() const { return kindName(kind_); }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    const std::vector<Region>& regions(Screen screen) const {
+        return screen == Screen::Lobby ? lobby_ : game_;
+    }
+    // The whole layout over the whole area: what covers the game.
+    const Region& whole() const { return whole_; }
+    // Screen units to a layout unit of what is centred over the area (an open panel).
+    double centredScale() const { return centredScale_; }
+
+    // Where a picture of the layout's box `box` is shown.
+    Rect box(Screen screen, const Rect& box, Placement placement) const;
+    // Where a text anchored at `anchor` is shown, with its scale.
+    Placed text(Screen screen, Point anchor, Placement placement) const;
+    // The layout point under a screen point, for a touch of what is placed that way; none
+    // where the screen shows no part of the layout.
+    std::optional<Point> toLayout(Screen screen, Point at, Placement placement) const;
+    // The region holding a screen point (null: none), for a placement in place.
+    const Region* regionAtScreen(Screen screen, Point at) const;
+    // The region holding a layout point (null: none).
+    const Region* regionAtLayout(Screen screen, Point at) const;
+
+    friend bool operator==(const Arrangement& a, const Arrangement& b) {
+        return a.kind_ == b.kind_ && a.width_ == b.width_ && a.height_ == b.height_;
+    }
+
+private:
+    friend Arrangement wideArrangement(double width, double height);
+    friend Arrangement tallArrangement(double width, double height);
+    Rect centred(const Rect& box) const;
+
+    Kind kind_ = Kind::Cabinet;
+    double width_ = core::layout::kWidth;
+    double height_ = core::layout::kHeight;
+    std::vector<Region> lobby_;
+    std::vector<Region> game_;
+    Region whole_;
+    double centredScale_ = 1;
+};
+
+// The two arrangements for phones, each in a file of its own.
+Arrangement wideArrangement(double width, double height);
+Arrangement tallArrangement(double width, double height);
+
+}  // namespace arrange

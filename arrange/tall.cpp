@@ -1,0 +1,140 @@
+// A phone held upright: the banner and the sign on top, the board across the width, the small
+// controls below it, then the paytable beside the hint, the last number, MARKED and HIT, and
+// at the bottom, within the thumb's reach, the bar and BET ONE, BET MAX, START and HOME.
+#include <algorithm>
+#include <cmath>
+
+#include "arrange/regions.h"
+
+namespace arrange {
+
+using namespace build;
+
+namespace {
+// Narrower than this, the game keeps to this shape in the middle of the area; wider (a
+// tablet held upright), likewise.
+constexpr double kNarrowest = 0.42;
+constexpr double kWidest = 0.62;
+constexpr double kGap = 3;
+constexpr double kTextScale = 0.78;
+constexpr double kSmallText = 0.72;
+constexpr double kSpotShape = 0.9;  // a spot's width to its height
+constexpr double kRowHeight = 46;   // of the small controls, the bar and the buttons
+
+std::vector<Region> gameRegions(double left, double top, double width, double height) {
+    const double scale = std::min(width / layout::kWidth, height / layout::kHeight);
+    BoardSizes b{};
+    b.margin = 2;
+    b.columnGap = 1.5;
+    b.rowGap = 3;
+    b.strip = 22;
+    b.spotWidth = (width - 2 * b.margin - 9 * b.columnGap) / 10;
+    b.spotHeight = b.spotWidth / kSpotShape;
+
+    const double bannerStrip = std::ceil(kBanner.h * scale);
+    const double signHeight = 44;
+    // What stands below the board, from the bottom up.
+    const double buttonsTop = top + height - kRowHeight - kGap;
+    const double barTop = buttonsTop - kRowHeight - kGap;
+    const double boardTop = top + bannerStrip + signHeight + 2 * kGap;
+    const double controlsTop = boardTop + b.height() + kGap;
+    const double bandTop = controlsTop + kRowHeight + kGap;
+    const double band = barTop - kGap - bandTop;
+    const double half = (width - 3 * kGap) / 2;
+    const double leftX = left + kGap;
+    const double rightX = leftX + half + kGap;
+
+    std::vector<Region> out;
+    out.push_back(board(b, left, boardTop, std::min(0.85, b.strip / 26)));
+    out.push_back(even("banner", kBanner,
+                       {left + width / 2 - kBanner.w * scale / 2, top,
+                        kBanner.w * scale, kBanner.h * scale},
+                       scale));
+    const double signWidth = std::min(width - 2 * kGap, signHeight * 6.8);
+    out.push_back(even("sign", kSign,
+                       {left + (width - signWidth) / 2, top + bannerStrip + kGap, signWidth,
+                        signHeight},
+                       0.62));
+    out.push_back(gameControls("game controls", kGameControls, {leftX, controlsTop, half, kRowHeight},
+                       kSmallText));
+    out.push_back(panelOpeners("panel openers", kPanelOpeners, {rightX, controlsTop, half, kRowHeight},
+                       kSmallText));
+
+    // The band: the hint, the last number, MARKED and HIT on the left; the paytable right.
+    const double sideHeight = 32;
+    const double lastHeight = 42;
+    const double hintHeight = std::max(60.0, band - lastHeight - 2 * sideHeight - 3 * kGap);
+    const auto lefts =
+        stack<4>(leftX, half, bandTop, kGap, {hintHeight, lastHeight, sideHeight, sideHeight});
+    out.push_back(even("hint", kHint, lefts[0], kSmallText));
+    out.push_back(even("last number", kLastNumber, lefts[1], kSmallText));
+    out.push_back(even("marked", kMarked, lefts[2], kTextScale));
+    out.push_back(even("hit", kHit, lefts[3], kTextScale));
+    out.push_back(even("paytable", kPaytable, {rightX, bandTop, half, band}, kSmallText));
+
+    out.push_back(bar("bar", kBarFigures, {left, barTop, width, kRowHeight}, kTextScale));
+    out.push_back(bar("buttons", kBarButtons, {left, buttonsTop, width, kRowHeight}, kTextScale));
+    return out;
+}
+
+// The lobby: the sign, the texts and the chips, PLAY, and the floor with the sound, the
+// panels' buttons and EXIT, each at least a fingertip wide.
+std::vector<Region> lobbyRegions(double left, double top, double width, double height) {
+    constexpr double kFloor = 70;
+    const double floorTop = top + height - kFloor;
+    const std::vector<Axis::Stop> rows{{0, 0},     {150, 0.17}, {180, 0.24}, {225, 0.32},
+                                       {280, 0.43}, {300, 0.48}, {372, 0.58}, {420, 0.66},
+                                       {516, 0.90}, {528, 1}};
+    std::vector<Axis::Stop> ys;
+    for (const Axis::Stop& s : rows) ys.push_back({s.layout, top + s.screen * (floorTop - top)});
+    std::vector<Region> out;
+    // The chips' row takes the whole width but a little.
+    const double chipsLeft = layout::denomButton(0).x;
+    const double chipsRight = layout::denomButton(6).x + layout::denomButton(6).w;
+    out.push_back({"lobby",
+                   Axis({{0, left},
+                         {chipsLeft, left + 2},
+                         {chipsRight, left + width - 2},
+                         {layout::kWidth, left + width}}),
+                   Axis(ys), 0.62});
+    // The corner buttons 52 units square, the three panels' buttons between them.
+    const double corner = 52;
+    const double gap = (width - 2 * corner - 0.55 * width) / 4;
+    out.push_back({"floor",
+                   Axis({{0, left},
+                         {40, left + gap},
+                         {136, left + gap + corner},
+                         {288, left + 2 * gap + corner},
+                         {672, left + width - 2 * gap - corner},
+                         {824, left + width - gap - corner},
+                         {920, left + width - gap},
+                         {960, left + width}}),
+                   Axis({{528, floorTop},
+                         {540, floorTop + 6},
+                         {544, floorTop + 6},
+                         {588, floorTop + 6 + corner},
+                         {612, floorTop + 6 + corner},
+                         {640, top + height}}),
+                   0.72});
+    return out;
+}
+}  // namespace
+
+Arrangement tallArrangement(double width, double height) {
+    Arrangement a;
+    a.kind_ = Kind::Tall;
+    a.width_ = width;
+    a.height_ = height;
+    const double shownWidth = std::min(width, height * kWidest);
+    const double shownHeight = std::min(height, shownWidth / kNarrowest);
+    const double left = (width - shownWidth) / 2;
+    const double top = (height - shownHeight) / 2;
+    a.game_ = gameRegions(left, top, shownWidth, shownHeight);
+    a.lobby_ = lobbyRegions(left, top, shownWidth, shownHeight);
+    a.whole_ = {"whole", Axis::even(0, layout::kWidth, 0, width),
+                Axis::even(0, layout::kHeight, 0, height), width / 520};
+    a.centredScale_ = width / layout::kPanelCardWidth;
+    return a;
+}
+
+}  // namespace arrange

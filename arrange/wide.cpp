@@ -1,0 +1,145 @@
+// A phone held sideways: the board takes the full height between the banner's strip and the
+// bottom bar; the paytable, the last number, MARKED and HIT stand in a column on its left, the
+// sign, the bonus hint and the small controls in a column on its right.
+#include <algorithm>
+#include <cmath>
+
+#include "arrange/regions.h"
+
+namespace arrange {
+
+using namespace build;
+
+namespace {
+// Wider than this, the game keeps to this shape in the middle of the area.
+constexpr double kWidest = 2.4;
+constexpr double kEdge = 2;  // from the area's edges and between the columns
+constexpr double kGap = 4;   // between the boxes of a column
+constexpr double kBarHeight = 44;
+constexpr double kTextScale = 0.78;   // the HUD: its figures are 12 units high at least
+constexpr double kSmallText = 0.72;   // the paytable, the hint, the labels
+constexpr double kSpotShape = 1.36;   // a spot's width to its height
+constexpr double kTwoAbreast = 150;   // a column narrower than this takes two controls a row
+constexpr double kFingertip = 44.5;   // the least width of a control and of a spot
+
+std::vector<Region> gameRegions(double left, double width, double height) {
+    const double scale = std::min(width / layout::kWidth, height / layout::kHeight);
+    const double bannerStrip = std::ceil(kBanner.h * scale);
+    const double barTop = height - kBarHeight;
+
+    BoardSizes b{};
+    b.margin = 4;
+    b.rowGap = 2;
+    b.columnGap = 4;
+    b.strip = 18;
+    const double boardHeight = barTop - bannerStrip - 2;
+    b.spotHeight = (boardHeight - 2 * b.margin - 6 * b.rowGap - b.strip) / 8;
+    b.spotWidth = b.spotHeight * kSpotShape;
+    // A narrow screen (16:9) gives the spots' width up to the least a fingertip needs, so that
+    // the columns beside the board hold two controls abreast.
+    const double twoAbreast = 2 * kFingertip + kGap + 2 * kEdge;
+    const double short_ = twoAbreast - ((width - b.width()) / 2 - 2 * kEdge);
+    if (short_ > 0) {
+        b.columnGap = 2;
+        b.margin = 3;
+        b.spotWidth = std::max(kFingertip, b.spotWidth - 2 * short_ / 10);
+    }
+    const double boardLeft = left + (width - b.width()) / 2;
+    const double column = (width - b.width()) / 2 - 2 * kEdge;
+    const double leftX = left + kEdge;
+    const double rightX = boardLeft + b.width() + kEdge;
+
+    std::vector<Region> out;
+    out.push_back(board(b, boardLeft, bannerStrip, std::min(0.85, b.strip / 26)));
+    out.push_back(even("banner", kBanner,
+                       {left + width / 2 - kBanner.w * scale / 2, 0,
+                        kBanner.w * scale, kBanner.h * scale},
+                       scale));
+    out.push_back(bar("bar", kBar, {left, barTop, width, kBarHeight}, kTextScale));
+
+    // The left column, from the top down to the bar: MARKED and HIT stand just above it.
+    const double sideHeight = 30;
+    const double lastHeight = 40;
+    const double payHeight = barTop - 2 * kEdge - 2 * sideHeight - lastHeight - 3 * kGap;
+    const auto lefts =
+        stack<4>(leftX, column, kEdge, kGap, {payHeight, lastHeight, sideHeight, sideHeight});
+    out.push_back(even("paytable", kPaytable, lefts[0], kSmallText));
+    out.push_back(even("last number", kLastNumber, lefts[1], kSmallText));
+    out.push_back(even("marked", kMarked, lefts[2], kTextScale));
+    out.push_back(even("hit", kHit, lefts[3], kTextScale));
+
+    // The right column: the sign, the hint, then the controls, three a row or two.
+    const double controlHeight = 44;
+    const double hintHeight = 80;
+    const bool abreast = column < kTwoAbreast;
+    const double rows = abreast ? 3 : 2;
+    const double signHeight = std::clamp(
+        barTop - 2 * kEdge - hintHeight - rows * controlHeight - (rows + 1) * kGap, 36.0, 64.0);
+    const auto rights = stack<3>(rightX, column, kEdge, kGap, {signHeight, hintHeight, 0});
+    out.push_back(even("sign", kSign, rights[0], 0.62));
+    out.push_back(even("hint", kHint, rights[1], kSmallText));
+    const double top = rights[2].y;
+    if (!abreast) {
+        out.push_back(gameControls("game controls", kGameControls, {rightX, top, column, controlHeight},
+                           kSmallText));
+        out.push_back(panelOpeners("panel openers", kPanelOpeners,
+                           {rightX, top + controlHeight + kGap, column, controlHeight},
+                           kSmallText));
+    } else {
+        // Quick pick, erase and speed down the left of the column; help, recall and
+        // statistics down its right.
+        const double half = (column - kGap) / 2;
+        for (int i = 0; i < 3; ++i) {
+            const double y = top + i * (controlHeight + kGap);
+            const Rect gameControl[3] = {layout::kQuickPick, layout::kErase, layout::kSpeedPick};
+            out.push_back(even("game control", gameControl[i], {rightX, y, half, controlHeight},
+                               kSmallText));
+            out.push_back(even("panel opener", layout::panelOpenButton(false, i),
+                               {rightX + half + kGap, y, half, controlHeight}, kSmallText));
+        }
+    }
+    return out;
+}
+
+// The lobby: the sign, the texts and the chips above, PLAY, and the floor with the sound, the
+// panels' buttons and EXIT, each row tall enough for a fingertip.
+std::vector<Region> lobbyRegions(double left, double width, double height) {
+    constexpr double kFloor = 56;
+    const double floorTop = height - kFloor;
+    // The rows of the lobby above the floor, in layout units, and their shares of the height.
+    const std::vector<Axis::Stop> rows{{0, 0},     {150, 0.22}, {180, 0.30}, {225, 0.38},
+                                       {280, 0.49}, {300, 0.54}, {372, 0.70}, {420, 0.76},
+                                       {516, 0.98}, {528, 1}};
+    std::vector<Axis::Stop> ys;
+    for (const Axis::Stop& s : rows) ys.push_back({s.layout, s.screen * floorTop});
+    std::vector<Region> out;
+    out.push_back({"lobby", Axis::even(0, layout::kWidth, left, left + width), Axis(ys), 0.72});
+    // The floor: the corner buttons and the panels' buttons the same height.
+    out.push_back({"floor", Axis::even(0, layout::kWidth, left, left + width),
+                   Axis({{528, floorTop},
+                         {540, floorTop + 4},
+                         {544, floorTop + 4},
+                         {588, floorTop + 48},
+                         {612, floorTop + 48},
+                         {640, height}}),
+                   0.72});
+    return out;
+}
+}  // namespace
+
+Arrangement wideArrangement(double width, double height) {
+    Arrangement a;
+    a.kind_ = Kind::Wide;
+    a.width_ = width;
+    a.height_ = height;
+    const double shown = std::min(width, height * kWidest);
+    const double left = (width - shown) / 2;
+    a.game_ = gameRegions(left, shown, height);
+    a.lobby_ = lobbyRegions(left, shown, height);
+    a.whole_ = {"whole", Axis::even(0, layout::kWidth, 0, width),
+                Axis::even(0, layout::kHeight, 0, height), height / 560};
+    a.centredScale_ = std::min(width / layout::kPanelCardWidth, height / 536);
+    return a;
+}
+
+}  // namespace arrange
