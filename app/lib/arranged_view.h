@@ -1,0 +1,24 @@
+#pragma once
+#include "ads/ad_overlay.h"
+#include "arrange/arrangement.h"
+#include "core/world.h"
+
+namespace app {
+
+// Which of the arrangement's tables the screen shown takes.
+inline arrange::Screen arrangedScreen(const core::World& world) {
+    return world.scene.screenName() == "ClassicRoom" ? arrange::Screen::Game
+                                                     : arrange::Screen::Lobby;
+}
+
+// How a touch is mapped back to the layout now: to an open panel, which takes every touch, as
+// it is drawn (centred); to the ad overlay or the interstitial, which cover the game, over the whole area; else to
+// the part of the layout under the finger.
+inline platform::Placement touchPlacement(const core::World& world, bool interstitialShowing) {
+    if (world.scene.capture()) return platform::Placement::Centred;
+    if (world.scene.exists<ads::AdTransparent>() || interstitialShowing)
+        return platform::Placement::OverAll;
+    return platform::Placement::InPlace;
+}
+
+}  // namespace app
