@@ -29,7 +29,7 @@ keno_layer(screens FOLDERS screens USES controls fx)
 
 # The pictures painted and the sounds synthesized by code, and the renderer that shows them.
 keno_layer(art FOLDERS art USES sdl arrange SOURCES ${KENO_FONT_SOURCES})
-keno_layer(render FOLDERS render USES art DESKTOP_ONLY render/headless_picture.cpp)
+keno_layer(render FOLDERS render USES art arrange DESKTOP_ONLY render/headless_picture.cpp)
 
 # What the programs share (options, the data folder, journals, dumps), and the window's loop.
 keno_layer(app FOLDERS app/lib USES screens arrange)

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "arrange/arrangement.h"
 #include "art/fonts.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/text_cache.h"
@@ -21,7 +22,13 @@ class GameLook {
 public:
     explicit GameLook(SDL_Renderer* renderer);
 
-    // Output pixels per layout unit.
+    // The arrangement of the layout the frames are drawn in (the cabinet until told), and the
+    // table of it the screen shown takes (before each frame's drawing). The canvas takes
+    // layout units; what reaches the renderer is in the arrangement's units.
+    void arrange(const arrange::Arrangement& arrangement) { arrangement_ = arrangement; }
+    const arrange::Arrangement& arrangement() const { return arrangement_; }
+    void showScreen(arrange::Screen screen) { screen_ = screen; }
+    // Output pixels per unit of the arrangement (per layout unit in the cabinet).
     void setScale(float scale);
     // From now on frames are drawn through a copy of the last one, redrawing only what
     // changed (for a window presenting frame after frame).
@@ -64,6 +71,8 @@ private:
     Surround surround_;
     BackdropSpotter spotter_{canvas_};
     bool cached_ = false;
+    arrange::Arrangement arrangement_ = arrange::Arrangement::cabinet();
+    arrange::Screen screen_ = arrange::Screen::Lobby;
 };
 
 }  // namespace render
