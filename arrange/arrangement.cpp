@@ -28,9 +28,12 @@ Rect about(Point centre, const Rect& box, double scale) {
 
 std::string_view kindName(Kind kind) {
     switch (kind) {
-    case Kind::Wide: return "wide";
-    case Kind::Tall: return "tall";
-    case Kind::Cabinet: break;
+        case Kind::Wide:
+            return "wide";
+        case Kind::Tall:
+            return "tall";
+        case Kind::Cabinet:
+            break;
     }
     return "cabinet";
 }
@@ -83,13 +86,14 @@ Rect Arrangement::box(Screen screen, const Rect& box, Placement placement) const
     if (spansWhole(box) || regions(screen).empty()) return whole_.toScreen(box);
     const Point centre{box.centreX(), box.centreY()};
     switch (placement) {
-    case Placement::InPlace:
-        if (const Region* r = regionAtLayout(screen, centre)) return r->toScreen(box);
-        break;
-    case Placement::OverAll:
-        if (large(box)) return whole_.toScreen(box);
-        break;
-    case Placement::Centred: return centred(box);
+        case Placement::InPlace:
+            if (const Region* r = regionAtLayout(screen, centre)) return r->toScreen(box);
+            break;
+        case Placement::OverAll:
+            if (large(box)) return whole_.toScreen(box);
+            break;
+        case Placement::Centred:
+            return centred(box);
     }
     return about(whole_.toScreen(centre), box, whole_.textScale);
 }
@@ -112,13 +116,14 @@ Placed Arrangement::text(Screen screen, Point anchor, Placement placement) const
 std::optional<Point> Arrangement::toLayout(Screen screen, Point at, Placement placement) const {
     if (regions(screen).empty()) return whole_.toLayout(at);
     switch (placement) {
-    case Placement::InPlace:
-        if (const Region* r = regionAtScreen(screen, at)) return r->toLayout(at);
-        return std::nullopt;
-    case Placement::OverAll: return whole_.toLayout(at);
-    case Placement::Centred:
-        return Point{layout::kWidth / 2 + (at.x - width_ / 2) / centredScale_,
-                     layout::kHeight / 2 + (at.y - height_ / 2) / centredScale_};
+        case Placement::InPlace:
+            if (const Region* r = regionAtScreen(screen, at)) return r->toLayout(at);
+            return std::nullopt;
+        case Placement::OverAll:
+            return whole_.toLayout(at);
+        case Placement::Centred:
+            return Point{layout::kWidth / 2 + (at.x - width_ / 2) / centredScale_,
+                         layout::kHeight / 2 + (at.y - height_ / 2) / centredScale_};
     }
     return std::nullopt;
 }

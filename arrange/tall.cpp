@@ -46,19 +46,18 @@ std::vector<Region> gameRegions(double left, double top, double width, double he
 
     std::vector<Region> out;
     out.push_back(board(b, left, boardTop, std::min(0.85, b.strip / 26)));
-    out.push_back(even("banner", kBanner,
-                       {left + width / 2 - kBanner.w * scale / 2, top,
-                        kBanner.w * scale, kBanner.h * scale},
-                       scale));
+    out.push_back(
+        even("banner", kBanner,
+             {left + width / 2 - kBanner.w * scale / 2, top, kBanner.w * scale, kBanner.h * scale},
+             scale));
     const double signWidth = std::min(width - 2 * kGap, signHeight * 6.8);
-    out.push_back(even("sign", kSign,
-                       {left + (width - signWidth) / 2, top + bannerStrip + kGap, signWidth,
-                        signHeight},
-                       0.62));
-    out.push_back(gameControls("game controls", kGameControls, {leftX, controlsTop, half, kRowHeight},
-                       kSmallText));
-    out.push_back(panelOpeners("panel openers", kPanelOpeners, {rightX, controlsTop, half, kRowHeight},
-                       kSmallText));
+    out.push_back(even(
+        "sign", kSign,
+        {left + (width - signWidth) / 2, top + bannerStrip + kGap, signWidth, signHeight}, 0.62));
+    out.push_back(gameControls("game controls", kGameControls,
+                               {leftX, controlsTop, half, kRowHeight}, kSmallText));
+    out.push_back(panelOpeners("panel openers", kPanelOpeners,
+                               {rightX, controlsTop, half, kRowHeight}, kSmallText));
 
     // The band: the hint, the last number, MARKED and HIT on the left; the paytable right.
     const double sideHeight = 32;
@@ -77,43 +76,54 @@ std::vector<Region> gameRegions(double left, double top, double width, double he
     return out;
 }
 
-// The lobby: the sign, the texts and the chips, PLAY, and the floor with the sound, the
-// panels' buttons and EXIT, each at least a fingertip wide.
+// The lobby, one piece under the other with even room between them: the sign, the hint and
+// the balance, the ticker, the chips, PLAY, and the floor with the sound, the panels' buttons
+// and EXIT, each at least a fingertip wide.
 std::vector<Region> lobbyRegions(double left, double top, double width, double height) {
-    constexpr double kFloor = 70;
-    const double floorTop = top + height - kFloor;
-    const std::vector<Axis::Stop> rows{{0, 0},     {150, 0.17}, {180, 0.24}, {225, 0.32},
-                                       {280, 0.43}, {300, 0.48}, {372, 0.58}, {420, 0.66},
-                                       {516, 0.90}, {528, 1}};
-    std::vector<Axis::Stop> ys;
-    for (const Axis::Stop& s : rows) ys.push_back({s.layout, top + s.screen * (floorTop - top)});
+    constexpr double kFloor = 74;
+    constexpr double kTextScale = 0.56;  // the hint's one line across the width
+    constexpr Rect kSign{150, 0, 660, 150};
+    constexpr Rect kTexts{0, 150, 960, 80};
+    constexpr Rect kTicker{100, 226, 760, 52};
+    constexpr Rect kChips{40, 278, 880, 100};
+    constexpr Rect kPlayStage{340, 404, 280, 128};
+    const double signScale = width / kSign.w;
+    const double playScale = 0.62 * width / kPlayStage.w;
+    const std::array<double, 5> heights{kSign.h * signScale, 64, 44, 76, kPlayStage.h * playScale};
+    double used = kFloor;
+    for (double h : heights) used += h;
+    const double gap = std::max(0.0, (height - used) / 6);
+    const auto boxes = stack<5>(left, width, top + gap / 2, gap, heights);
     std::vector<Region> out;
-    // The chips' row takes the whole width but a little.
-    const double chipsLeft = layout::denomButton(0).x;
-    const double chipsRight = layout::denomButton(6).x + layout::denomButton(6).w;
-    out.push_back({"lobby",
-                   Axis({{0, left},
-                         {chipsLeft, left + 2},
-                         {chipsRight, left + width - 2},
-                         {layout::kWidth, left + width}}),
-                   Axis(ys), 0.62});
-    // The corner buttons 52 units square, the three panels' buttons between them.
+    out.push_back(even("sign", kSign, boxes[0], signScale));
+    out.push_back(even("texts", kTexts, boxes[1], kTextScale));
+    out.push_back(
+        even("ticker", kTicker, {left + 6, boxes[2].y, width - 12, boxes[2].h}, kTextScale));
+    out.push_back(even("chips", kChips, {left + 2, boxes[3].y, width - 4, boxes[3].h}, kTextScale));
+    const double playWidth = kPlayStage.w * playScale;
+    out.push_back(even("play", kPlayStage,
+                       {left + (width - playWidth) / 2, boxes[4].y, playWidth, boxes[4].h},
+                       playScale));
+    // The floor: the corner buttons 52 units wide, the three panels' buttons between them, and
+    // "PLAY MONEY ONLY" below those.
+    const double floorTop = top + height - kFloor;
     const double corner = 52;
-    const double gap = (width - 2 * corner - 0.55 * width) / 4;
+    const double gapX = (width - 2 * corner - 0.55 * width) / 4;
     out.push_back({"floor",
                    Axis({{0, left},
-                         {40, left + gap},
-                         {136, left + gap + corner},
-                         {288, left + 2 * gap + corner},
-                         {672, left + width - 2 * gap - corner},
-                         {824, left + width - gap - corner},
-                         {920, left + width - gap},
+                         {40, left + gapX},
+                         {136, left + gapX + corner},
+                         {288, left + 2 * gapX + corner},
+                         {672, left + width - 2 * gapX - corner},
+                         {824, left + width - gapX - corner},
+                         {920, left + width - gapX},
                          {960, left + width}}),
                    Axis({{528, floorTop},
-                         {540, floorTop + 6},
+                         {540, floorTop + 4},
                          {544, floorTop + 6},
-                         {588, floorTop + 6 + corner},
-                         {612, floorTop + 6 + corner},
+                         {588, floorTop + 50},
+                         {598, floorTop + 54},
+                         {612, floorTop + 70},
                          {640, top + height}}),
                    0.72});
     return out;

@@ -106,10 +106,14 @@ Point ontoTheRing(Point p) {
     if (onTheRing(q)) return q;
     const double lengths[4] = {q.x - kLeft, kRight - q.x, q.y - kTop, kBottom - q.y};
     switch (std::min_element(lengths, lengths + 4) - lengths) {
-    case 0: return {kLeft, q.y};
-    case 1: return {kRight, q.y};
-    case 2: return {q.x, kTop};
-    default: return {q.x, kBottom};
+        case 0:
+            return {kLeft, q.y};
+        case 1:
+            return {kRight, q.y};
+        case 2:
+            return {q.x, kTop};
+        default:
+            return {q.x, kBottom};
     }
 }
 

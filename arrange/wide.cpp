@@ -16,11 +16,11 @@ constexpr double kWidest = 2.4;
 constexpr double kEdge = 2;  // from the area's edges and between the columns
 constexpr double kGap = 4;   // between the boxes of a column
 constexpr double kBarHeight = 44;
-constexpr double kTextScale = 0.78;   // the HUD: its figures are 12 units high at least
-constexpr double kSmallText = 0.72;   // the paytable, the hint, the labels
-constexpr double kSpotShape = 1.36;   // a spot's width to its height
-constexpr double kTwoAbreast = 150;   // a column narrower than this takes two controls a row
-constexpr double kFingertip = 44.5;   // the least width of a control and of a spot
+constexpr double kTextScale = 0.78;  // the HUD: its figures are 12 units high at least
+constexpr double kSmallText = 0.72;  // the paytable, the hint, the labels
+constexpr double kSpotShape = 1.36;  // a spot's width to its height
+constexpr double kTwoAbreast = 150;  // a column narrower than this takes two controls a row
+constexpr double kFingertip = 44.5;  // the least width of a control and of a spot
 
 std::vector<Region> gameRegions(double left, double width, double height) {
     const double scale = std::min(width / layout::kWidth, height / layout::kHeight);
@@ -51,10 +51,10 @@ std::vector<Region> gameRegions(double left, double width, double height) {
 
     std::vector<Region> out;
     out.push_back(board(b, boardLeft, bannerStrip, std::min(0.85, b.strip / 26)));
-    out.push_back(even("banner", kBanner,
-                       {left + width / 2 - kBanner.w * scale / 2, 0,
-                        kBanner.w * scale, kBanner.h * scale},
-                       scale));
+    out.push_back(
+        even("banner", kBanner,
+             {left + width / 2 - kBanner.w * scale / 2, 0, kBanner.w * scale, kBanner.h * scale},
+             scale));
     out.push_back(bar("bar", kBar, {left, barTop, width, kBarHeight}, kTextScale));
 
     // The left column, from the top down to the bar: MARKED and HIT stand just above it.
@@ -80,11 +80,11 @@ std::vector<Region> gameRegions(double left, double width, double height) {
     out.push_back(even("hint", kHint, rights[1], kSmallText));
     const double top = rights[2].y;
     if (!abreast) {
-        out.push_back(gameControls("game controls", kGameControls, {rightX, top, column, controlHeight},
-                           kSmallText));
+        out.push_back(gameControls("game controls", kGameControls,
+                                   {rightX, top, column, controlHeight}, kSmallText));
         out.push_back(panelOpeners("panel openers", kPanelOpeners,
-                           {rightX, top + controlHeight + kGap, column, controlHeight},
-                           kSmallText));
+                                   {rightX, top + controlHeight + kGap, column, controlHeight},
+                                   kSmallText));
     } else {
         // Quick pick, erase and speed down the left of the column; help, recall and
         // statistics down its right.
@@ -92,8 +92,8 @@ std::vector<Region> gameRegions(double left, double width, double height) {
         for (int i = 0; i < 3; ++i) {
             const double y = top + i * (controlHeight + kGap);
             const Rect gameControl[3] = {layout::kQuickPick, layout::kErase, layout::kSpeedPick};
-            out.push_back(even("game control", gameControl[i], {rightX, y, half, controlHeight},
-                               kSmallText));
+            out.push_back(
+                even("game control", gameControl[i], {rightX, y, half, controlHeight}, kSmallText));
             out.push_back(even("panel opener", layout::panelOpenButton(false, i),
                                {rightX + half + kGap, y, half, controlHeight}, kSmallText));
         }
@@ -104,23 +104,26 @@ std::vector<Region> gameRegions(double left, double width, double height) {
 // The lobby: the sign, the texts and the chips above, PLAY, and the floor with the sound, the
 // panels' buttons and EXIT, each row tall enough for a fingertip.
 std::vector<Region> lobbyRegions(double left, double width, double height) {
-    constexpr double kFloor = 56;
+    constexpr double kFloor = 64;
     const double floorTop = height - kFloor;
-    // The rows of the lobby above the floor, in layout units, and their shares of the height.
-    const std::vector<Axis::Stop> rows{{0, 0},     {150, 0.22}, {180, 0.30}, {225, 0.38},
-                                       {280, 0.49}, {300, 0.54}, {372, 0.70}, {420, 0.76},
-                                       {516, 0.98}, {528, 1}};
+    // The rows of the lobby above the floor, in layout units, and their heights on a phone
+    // 390 high (326 above the floor), taken in proportion on others.
+    const std::vector<Axis::Stop> rows{{0, 0},     {150, 80},  {180, 104}, {225, 134}, {280, 166},
+                                       {300, 182}, {372, 238}, {420, 250}, {516, 316}, {528, 326}};
     std::vector<Axis::Stop> ys;
-    for (const Axis::Stop& s : rows) ys.push_back({s.layout, s.screen * floorTop});
+    for (const Axis::Stop& s : rows) ys.push_back({s.layout, s.screen / 326 * floorTop});
     std::vector<Region> out;
-    out.push_back({"lobby", Axis::even(0, layout::kWidth, left, left + width), Axis(ys), 0.72});
-    // The floor: the corner buttons and the panels' buttons the same height.
+    out.push_back({"lobby", Axis::even(0, layout::kWidth, left, left + width), Axis(ys),
+                   std::min(0.72, floorTop / 326 * 0.72)});
+    // The floor: the corner buttons and the panels' buttons, and "PLAY MONEY ONLY" below
+    // those.
     out.push_back({"floor", Axis::even(0, layout::kWidth, left, left + width),
                    Axis({{528, floorTop},
-                         {540, floorTop + 4},
+                         {540, floorTop + 3},
                          {544, floorTop + 4},
-                         {588, floorTop + 48},
-                         {612, floorTop + 48},
+                         {588, floorTop + 46},
+                         {598, floorTop + 49},
+                         {612, floorTop + 58},
                          {640, height}}),
                    0.72});
     return out;

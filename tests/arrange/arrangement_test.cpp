@@ -27,10 +27,10 @@ struct ScreenCase {
 };
 // Screens of phones and tablets (CSS pixels) and the least a fingertip needs on each.
 const std::vector<ScreenCase> kScreens{
-    {960, 640, Kind::Cabinet, 60, 46, 0, 0},   {1180, 820, Kind::Cabinet, 0, 0, 0, 0},
-    {1024, 768, Kind::Cabinet, 0, 0, 0, 0},    {844, 390, Kind::Wide, 46, 34, 44, 40},
-    {932, 430, Kind::Wide, 46, 34, 44, 40},    {667, 375, Kind::Wide, 44, 32, 44, 38},
-    {390, 844, Kind::Tall, 34, 38, 44, 44},    {360, 780, Kind::Tall, 34, 38, 44, 44},
+    {960, 640, Kind::Cabinet, 60, 46, 0, 0}, {1180, 820, Kind::Cabinet, 0, 0, 0, 0},
+    {1024, 768, Kind::Cabinet, 0, 0, 0, 0},  {844, 390, Kind::Wide, 46, 34, 44, 40},
+    {932, 430, Kind::Wide, 46, 34, 44, 40},  {667, 375, Kind::Wide, 44, 32, 44, 38},
+    {390, 844, Kind::Tall, 34, 38, 44, 44},  {360, 780, Kind::Tall, 34, 38, 44, 44},
 };
 
 std::string named(const ScreenCase& c) {
@@ -50,9 +50,8 @@ std::vector<Control> gameControls() {
     return out;
 }
 std::vector<Control> lobbyControls() {
-    std::vector<Control> out{{"play", layout::kPlay},
-                             {"sound", layout::kMusic},
-                             {"exit", layout::kExitApp}};
+    std::vector<Control> out{
+        {"play", layout::kPlay}, {"sound", layout::kMusic}, {"exit", layout::kExitApp}};
     for (int i = 0; i < 7; ++i) out.push_back({"chip", layout::denomButton(i)});
     for (int i = 0; i < 3; ++i) out.push_back({"panel opener", layout::panelOpenButton(true, i)});
     return out;
@@ -93,9 +92,11 @@ TEST(Arrangement, EveryTargetIsAFingertipAndATouchAtItsCentreReachesIt) {
         if (c.kind == Kind::Cabinet) continue;
         const Arrangement a = Arrangement::forArea(c.w, c.h);
         for (Screen screen : {Screen::Game, Screen::Lobby}) {
-            std::vector<Control> targets = screen == Screen::Game ? gameControls() : lobbyControls();
+            std::vector<Control> targets =
+                screen == Screen::Game ? gameControls() : lobbyControls();
             if (screen == Screen::Game)
-                for (int k = 1; k <= core::kSpots; ++k) targets.push_back({"spot", layout::spot(k)});
+                for (int k = 1; k <= core::kSpots; ++k)
+                    targets.push_back({"spot", layout::spot(k)});
             std::vector<Rect> shown;
             for (const Control& t : targets) {
                 const Rect r = a.box(screen, t.box, Placement::InPlace);
@@ -162,8 +163,8 @@ TEST(Arrangement, ASwipeCrossesTheSpotsItCrossesOnTheScreen) {
             Point last = *start;
             for (int k = 1; k <= core::kSpots; ++k)
                 if (layout::spot(k).contains(last.x, last.y)) held.insert(k);
-            for (Point p : arrange::layoutMoves(a, Screen::Game, last, from, to,
-                                                Placement::InPlace)) {
+            for (Point p :
+                 arrange::layoutMoves(a, Screen::Game, last, from, to, Placement::InPlace)) {
                 for (int k = 1; k <= core::kSpots; ++k)
                     if (crosses(last, p, grown(layout::spot(k), -1e-9))) held.insert(k);
                 last = p;
@@ -173,7 +174,8 @@ TEST(Arrangement, ASwipeCrossesTheSpotsItCrossesOnTheScreen) {
             for (int k : held)
                 if (!seen.count(k)) {
                     const Rect s = onScreen[static_cast<std::size_t>(k - 1)];
-                    EXPECT_TRUE(crosses(from, to, grown(s, 0.5))) << named(c) << " swipe " << swipe << " spot " << k;
+                    EXPECT_TRUE(crosses(from, to, grown(s, 0.5)))
+                        << named(c) << " swipe " << swipe << " spot " << k;
                 }
         }
     }
