@@ -53,10 +53,14 @@ void paintContinue(Painter& p);
 void paintLobbyBackground(Painter& p);
 void paintGameBackground(Painter& p);
 
-// surround_art.cpp: a screen's backdrop beyond the layout's edges, on a painter whose top-left
-// corner stands at `origin` of the layout; false for a picture that has none.
+// surround_art.cpp: a screen's backdrop beyond the edges of the area it covers (`area`, in the
+// units of its arrangement: the layout's in the cabinet), on a painter whose top-left corner
+// stands at `origin` of the area; false for a picture that has none.
+struct Area {
+    double width = 960, height = 640;
+};
 bool hasSurround(int picture);
-bool paintSurround(Painter& p, int picture, Point origin);
+bool paintSurround(Painter& p, int picture, Point origin, Area area = {});
 
 // curtain_art.cpp
 enum class CurtainKind { BonusStart, Lose, Win };

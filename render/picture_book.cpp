@@ -49,8 +49,9 @@ void PictureBook::setScale(float scale) {
     clear();
 }
 
-PictureBook::Key PictureBook::keyOf(int picture, int frame, float w, float h) {
-    return {picture, frame, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+PictureBook::Key PictureBook::keyOf(int picture, int frame, float w, float h) const {
+    return {picture, frame, static_cast<int>(std::lround(w * scale_)),
+            static_cast<int>(std::lround(h * scale_))};
 }
 
 void PictureBook::touch(int picture, int frame, float w, float h) {

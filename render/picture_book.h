@@ -35,14 +35,16 @@ public:
     std::size_t held() const { return textures_.size(); }
 
 private:
-    using Key = std::tuple<int, int, int, int>;  // picture, frame, width and height in units
+    // Picture, frame, and width and height in output pixels: a picture is painted for the
+    // size it is shown at, fractions of a unit included.
+    using Key = std::tuple<int, int, int, int>;
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
     Entry& entry(int picture, int frame, float w, float h);
-    static Key keyOf(int picture, int frame, float w, float h);
+    Key keyOf(int picture, int frame, float w, float h) const;
     void clear();
 
     SDL_Renderer* renderer_;
