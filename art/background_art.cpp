@@ -239,8 +239,13 @@ void arrangedLobbyBackground(Painter& p, const Arranged& a) {
         star(p, cx, at.centreY(), r);
     }
 
+    // The ticker's window round its line of text, which its region may set apart from the
+    // rows above and below.
     const layout::Rect tickerRect{110, 232, 740, 40};
-    glassDisplay(p, a.at(tickerRect), 8 * a.trim(tickerRect));
+    const arrange::Placed tickerText = a.text(480, layout::kTickerY);
+    const Box across = a.at(tickerRect);
+    const double ts = tickerText.textScale;
+    glassDisplay(p, {across.x, tickerText.box.y - 8 * ts, across.w, 40 * ts}, 8 * ts);
     const arrange::Placed choose = a.text(480, 285);
     p.centredText("CHOOSE YOUR DENOMINATION", Face::Title, 17 * choose.textScale, choose.box.x,
                   choose.box.y, withAlpha(cabinet::kGoldLight, 0.9f));
@@ -254,8 +259,18 @@ void arrangedLobbyBackground(Painter& p, const Arranged& a) {
     roundedFill(p, play, 20 * pk, withAlpha(hex(0x3cff8a), 0.16f));
     const double floorY = backdrop::stage(true, p.width(), p.height()).floorY;
     chromeBar(p, {0, floorY, p.width(), p.height() - floorY});
-    const arrange::Placed money = a.text(480, 600);
-    p.centredText("PLAY MONEY ONLY", Face::Title, 18 * money.textScale, money.box.x, money.box.y,
+    // "PLAY MONEY ONLY" under the stage when there is room, else on the floor beside the
+    // panels' buttons.
+    const double moneySize = 18 * a.text(480, 600).textScale;
+    const double moneyCap = p.capHeight(Face::Title, moneySize);
+    const double stageBottom = play.bottom() + 4;
+    Point money{p.width() / 2, (stageBottom + floorY) / 2};
+    if (floorY - stageBottom < moneyCap * 2.2) {
+        const Box music = a.at(layout::kMusic);
+        const Box panels = a.at(layout::panelOpenButton(true, 0));
+        money = {(music.right() + panels.x) / 2, panels.centreY()};
+    }
+    p.centredText("PLAY MONEY ONLY", Face::Title, moneySize, money.x, money.y,
                   withAlpha(hex(0x9fb0e8), 0.8f));
 }
 

@@ -15,6 +15,9 @@ inline constexpr int kBannerDimmed = 1;
 inline constexpr int kInterstitialPicture = 1001;
 inline constexpr int kSpotLookPicture = 1002;    // frame: the spot state
 inline constexpr int kSpotNumberPicture = 1003;  // frame: the number, 1 to 80
+// Added to a spot layer's frame: its rounds (ball, ring, number) kept to the cell's lesser
+// side, for cells an arrangement shows at another size or shape than the cabinet's.
+inline constexpr int kSpotFitted = 100;
 
 // How far a picture reaches out of its box, in units: the crown sits on its cell's top edge.
 struct Bleed {
@@ -31,8 +34,8 @@ bool paintPicture(Painter& p, int picture, int frame);
 // ---- The pictures, by the file that paints them ----
 
 // spot_art.cpp
-void paintSpotLook(Painter& p, int state);
-void paintSpotNumber(Painter& p, int number);
+void paintSpotLook(Painter& p, int state, bool fitted = false);
+void paintSpotNumber(Painter& p, int number, bool fitted = false);
 // The crown over the cell that fills the painter below its top kCrownRise, as the board shows
 // it (its picture reaches out of the cell upwards only); or over `cell` inside a larger painter,
 // with room for its halo all round.

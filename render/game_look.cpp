@@ -41,6 +41,7 @@ void GameLook::arrange(const arrange::Arrangement& arrangement) {
     arrangement_ = arrangement;
     arranging_.arrange(arrangement_);
     spotter_.setArea(arrangement_.width(), arrangement_.height());
+    pictures_.fitSpots(arrangement_.kind() != arrange::Kind::Cabinet);
     text_.dropScaledStyles();  // the texts' scales are the new arrangement's
     cache_.forget();
 }

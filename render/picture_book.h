@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "art/fonts.h"
+#include "art/paintings.h"
 #include "platform/sdl/picture_source.h"
 
 namespace render {
@@ -21,6 +22,8 @@ public:
     PictureBook& operator=(const PictureBook&) = delete;
 
     void setScale(float scale);
+    // Spots shown by an arrangement have their rounds fitted to their cells.
+    void fitSpots(bool fitted) { spotFrames_ = fitted ? art::kSpotFitted : 0; }
     void draw(int picture, int frame, const SDL_FRect& box) override;
     // Paints ahead of need, so the first frame that shows the picture does not wait for it.
     void prepare(int picture, int frame, float w, float h);
@@ -50,6 +53,7 @@ private:
     SDL_Renderer* renderer_;
     art::FontShelf& fonts_;
     float scale_ = 1;
+    int spotFrames_ = 0;  // added to the frames of a spot's layers
     std::map<Key, Entry> textures_;
     std::uint64_t frame_ = 0;
     std::size_t paintings_ = 0;
