@@ -34,9 +34,10 @@ void paintAdOverlay(Painter& p) {
     // all, at their scale.
     const arrange::Arrangement a = arrange::Arrangement::forArea(p.width(), p.height());
     const double k = a.kind() == arrange::Kind::Cabinet ? 1 : a.whole().textScale;
-    const arrange::Point centre = a.kind() == arrange::Kind::Cabinet
-                                      ? arrange::Point{inLayout.centreX(), inLayout.centreY()}
-                                      : a.whole().toScreen(arrange::Point{inLayout.centreX(), inLayout.centreY()});
+    const arrange::Point centre =
+        a.kind() == arrange::Kind::Cabinet
+            ? arrange::Point{inLayout.centreX(), inLayout.centreY()}
+            : a.whole().toScreen(arrange::Point{inLayout.centreX(), inLayout.centreY()});
     const Box panel{centre.x - inLayout.w * k / 2, centre.y - inLayout.h * k / 2, inLayout.w * k,
                     inLayout.h * k};
     halo(p, panel, 20 * k, 14 * k, withAlpha(cabinet::kBlack, 0.7f));
@@ -73,8 +74,8 @@ void paintBanner(Painter& p, bool dimmed) {
     const double k = p.height() / 50;
     adBadge(p, {8 * k, b.centreY() - 12 * k, 34 * k, 24 * k});
     p.text("Advertisement", Face::Body, 18 * k, 52 * k, 6 * k, TextAlign::Left, kAdInk);
-    p.text("A simulated banner: no real ads", Face::Body, 12 * k, 52 * k, 28 * k,
-           TextAlign::Left, hex(0x5a6478));
+    p.text("A simulated banner: no real ads", Face::Body, 12 * k, 52 * k, 28 * k, TextAlign::Left,
+           hex(0x5a6478));
     if (dimmed) roundedFill(p, b, 3, withAlpha(cabinet::kNight, kOverlayShade));
 }
 

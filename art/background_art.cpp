@@ -33,8 +33,8 @@ backdrop::Stage backdrop::stage(bool lobby, double width, double height) {
                 lobby ? kLobbyFloorY : layout::kBottomBar.y};
     // The glow behind the sign of the lobby and behind the middle of the board.
     const arrange::Screen screen = lobby ? arrange::Screen::Lobby : arrange::Screen::Game;
-    const layout::Rect centre = lobby ? layout::Rect{470, kLobbyGlowY - 10, 20, 20}
-                                      : layout::Rect{276, 122, 661, 440};
+    const layout::Rect centre =
+        lobby ? layout::Rect{470, kLobbyGlowY - 10, 20, 20} : layout::Rect{276, 122, 661, 440};
     const layout::Rect floor =
         lobby ? layout::Rect{0, kLobbyFloorY, layout::kWidth, layout::kHeight - kLobbyFloorY}
               : layout::kBottomBar;
@@ -197,8 +197,7 @@ void arrangedGameBackground(Painter& p, const Arranged& a) {
     const Box board = a.at(boardRect);
     const double bk = std::max(0.6, a.trim(boardRect));
     halo(p, board, 14 * bk, 8 * bk, withAlpha(hex(0x6f8cff), 0.35f));
-    roundedFill(p, board, 14 * bk,
-                vertical(board.y, hex(0x0b154a), board.bottom(), hex(0x060b2a)));
+    roundedFill(p, board, 14 * bk, vertical(board.y, hex(0x0b154a), board.bottom(), hex(0x060b2a)));
     goldRim(p, board, 14 * bk, 4 * bk);
     const Box lastUpper = a.at(layout::spot(40));
     const Box firstLower = a.at(layout::spot(41));
@@ -217,7 +216,8 @@ void arrangedGameBackground(Painter& p, const Arranged& a) {
     arrangedMarquee(p, sign, "KENO", std::min(1.0, sign.h / signRect.h), 54.0 / 38);
 
     // The bottom bar under each strip of it, and its display windows.
-    for (const layout::Rect& part : {layout::Rect{0, 564, 524, 76}, layout::Rect{524, 564, 436, 76}})
+    for (const layout::Rect& part :
+         {layout::Rect{0, 564, 524, 76}, layout::Rect{524, 564, 436, 76}})
         chromeBar(p, a.at(part));
     for (const layout::Rect& r :
          {layout::kDenomLabel, layout::kBetBox, layout::kPaidBox, layout::kCreditBox})
@@ -254,7 +254,9 @@ void arrangedLobbyBackground(Painter& p, const Arranged& a) {
     const double pk = a.trim(layout::kPlay);
     p.glow(
         play.x, play.y, play.right(), play.bottom(), 60 * pk,
-        [&](double x, double y) { return roundedBox(x, y, play.x, play.y, play.w, play.h, 20 * pk); },
+        [&](double x, double y) {
+            return roundedBox(x, y, play.x, play.y, play.w, play.h, 20 * pk);
+        },
         withAlpha(hex(0x3cff8a), 0.16f));
     roundedFill(p, play, 20 * pk, withAlpha(hex(0x3cff8a), 0.16f));
     const double floorY = backdrop::stage(true, p.width(), p.height()).floorY;

@@ -171,8 +171,8 @@ void paintMusic(Painter& p, bool soundOn) {
             },
             hex(0xff4d5e));
     }
-    buttonLabel(p, soundOn ? "SOUND ON" : "SOUND OFF", 17 * k, box.centreX(),
-                box.bottom() - 13 * k, true);
+    buttonLabel(p, soundOn ? "SOUND ON" : "SOUND OFF", 17 * k, box.centreX(), box.bottom() - 13 * k,
+                true);
 }
 
 void paintPlay(Painter& p) {
@@ -189,8 +189,7 @@ void paintPlay(Painter& p) {
     const double t = upright ? size * 0.3 : 17 * k;  // the triangle's half height
     const double tx = upright ? plate.centreX() - t * 0.75 : plate.x + 34 * k;
     const double ty = upright ? plate.centreY() - size * 0.55 : plate.centreY();
-    const auto triangle =
-        std::vector<Point>{{tx, ty - t}, {tx, ty + t}, {tx + t * 26 / 17, ty}};
+    const auto triangle = std::vector<Point>{{tx, ty - t}, {tx, ty + t}, {tx + t * 26 / 17, ty}};
     iconStroke(
         p, plate, [&](double x, double y) { return polygon(x, y, triangle); }, cabinet::kWhite);
     buttonLabel(p, "PLAY", size, upright ? plate.centreX() : plate.centreX() + 20 * k,

@@ -104,8 +104,7 @@ void paintSpotLook(Painter& p, int state, bool fitted) {
 // White, to be tinted for the look it stands on.
 void paintSpotNumber(Painter& p, int number, bool fitted) {
     const double m = roundsScale(p, fitted);
-    const double size =
-        fitted ? 29 * std::min({1.0, p.height() / 40, p.width() / 45}) : 29;
+    const double size = fitted ? 29 * std::min({1.0, p.height() / 40, p.width() / 45}) : 29;
     p.centredText(std::to_string(number), Face::Title, size, p.width() / 2,
                   p.height() / 2 + 0.5 * m, cabinet::kWhite);
 }

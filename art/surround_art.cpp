@@ -34,8 +34,8 @@ void grille(Painter& p, Point origin, double top, double centre) {
         if (cy - kHoleRadius > p.height()) break;
         const double fade = std::clamp(1 - (cy - top) / kBaseDepth, 0.25, 1.0);
         for (int k = 0; k < columns; ++k) {
-            const double cx = centre - origin.x +
-                              (firstColumn + k + (row % 2 ? 0.5 : 0)) * kHoleSpacing;
+            const double cx =
+                centre - origin.x + (firstColumn + k + (row % 2 ? 0.5 : 0)) * kHoleSpacing;
             p.fill(
                 cx - kHoleRadius, cy - kHoleRadius, cx + kHoleRadius, cy + kHoleRadius,
                 [&](double x, double y) { return disc(x, y, cx, cy, kHoleRadius); },

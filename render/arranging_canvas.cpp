@@ -18,8 +18,7 @@ void ArrangingCanvas::text(std::string_view text, double x, double y, platform::
         return;
     }
     const arrange::Placed at = arrangement_->text(screen_, {x, y}, placement_);
-    to_->scaledText(text, at.box.x, at.box.y, color, align, size,
-                    static_cast<float>(at.textScale));
+    to_->scaledText(text, at.box.x, at.box.y, color, align, size, static_cast<float>(at.textScale));
 }
 
 }  // namespace render

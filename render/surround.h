@@ -42,8 +42,8 @@ private:
         double areaWidth = 960, areaHeight = 640;
         bool operator==(const Place& o) const {
             return outputWidth == o.outputWidth && outputHeight == o.outputHeight &&
-                   SDL_RectEquals(&box, &o.box) && scale == o.scale &&
-                   areaWidth == o.areaWidth && areaHeight == o.areaHeight;
+                   SDL_RectEquals(&box, &o.box) && scale == o.scale && areaWidth == o.areaWidth &&
+                   areaHeight == o.areaHeight;
         }
     };
     std::vector<Piece> paint(int backdrop) const;

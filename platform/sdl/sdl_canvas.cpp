@@ -37,19 +37,19 @@ void SdlCanvas::forEachLine(std::string_view text, double x, double y, Align ali
 
 void SdlCanvas::scaledText(std::string_view text, double x, double y, Color color, Align align,
                            FontSize size, float textScale) {
-    forEachLine(text, x, y, align, size, textScale, [&](const RenderedLine& line, const SDL_FRect& box) {
-        SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(line.texture, color.a);
-        SDL_RenderCopyF(renderer_, line.texture, nullptr, &box);
-    });
+    forEachLine(text, x, y, align, size, textScale,
+                [&](const RenderedLine& line, const SDL_FRect& box) {
+                    SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+                    SDL_SetTextureAlphaMod(line.texture, color.a);
+                    SDL_RenderCopyF(renderer_, line.texture, nullptr, &box);
+                });
 }
 
-SDL_FRect SdlCanvas::textBox(std::string_view text, double x, double y, Align align,
-                             FontSize size, float textScale) {
+SDL_FRect SdlCanvas::textBox(std::string_view text, double x, double y, Align align, FontSize size,
+                             float textScale) {
     bool any = false;
     float left = 0, top = 0, right = 0, bottom = 0;
-    forEachLine(text, x, y, align, size, textScale,
-                [&](const RenderedLine&, const SDL_FRect& box) {
+    forEachLine(text, x, y, align, size, textScale, [&](const RenderedLine&, const SDL_FRect& box) {
         left = any ? std::min(left, box.x) : box.x;
         top = any ? std::min(top, box.y) : box.y;
         right = any ? std::max(right, box.x + box.w) : box.x + box.w;
