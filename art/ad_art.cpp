@@ -1,6 +1,7 @@
 // The ad overlay that announces an interstitial, its spinner, and the simulated
 // advertisements themselves: the banner strip and the full-screen interstitial, both marked
 // plainly as advertisements.
+#include "arrange/arrangement.h"
 #include "art/cabinet_colours.h"
 #include "art/paintings.h"
 #include "core/layout.h"
@@ -26,13 +27,24 @@ void paintAdOverlay(Painter& p) {
     p.fill(
         0, 0, p.width(), p.height(), [](double, double) { return -1.0; },
         solid(withAlpha(cabinet::kNight, kOverlayShade)));
-    const Box panel{
+    const Box inLayout{
         layout::kSummaryCentreX - 320, layout::kSummaryTop - 28, 640,
         layout::kAdContinue.y + layout::kAdContinue.h + 24 - (layout::kSummaryTop - 28)};
-    halo(p, panel, 20, 14, withAlpha(cabinet::kBlack, 0.7f));
-    roundedFill(p, panel, 20, vertical(panel.y, hex(0x1c2a78), panel.bottom(), hex(0x0a1038)));
-    goldRim(p, panel, 20, 5);
-    bulbBorder(p, panel.inset(12), 28, 3, hex(0xffd27a), [](int i) { return i % 2 == 0; });
+    // Over an arrangement's area the panel stands where the summary's texts are placed over
+    // all, at their scale.
+    const arrange::Arrangement a = arrange::Arrangement::forArea(p.width(), p.height());
+    const double k = a.kind() == arrange::Kind::Cabinet ? 1 : a.whole().textScale;
+    const arrange::Point centre =
+        a.kind() == arrange::Kind::Cabinet
+            ? arrange::Point{inLayout.centreX(), inLayout.centreY()}
+            : a.whole().toScreen(arrange::Point{inLayout.centreX(), inLayout.centreY()});
+    const Box panel{centre.x - inLayout.w * k / 2, centre.y - inLayout.h * k / 2, inLayout.w * k,
+                    inLayout.h * k};
+    halo(p, panel, 20 * k, 14 * k, withAlpha(cabinet::kBlack, 0.7f));
+    roundedFill(p, panel, 20 * k, vertical(panel.y, hex(0x1c2a78), panel.bottom(), hex(0x0a1038)));
+    goldRim(p, panel, 20 * k, 5 * k);
+    bulbBorder(p, panel.inset(12 * k), 28 * k, 3 * k, hex(0xffd27a),
+               [](int i) { return i % 2 == 0; });
 }
 
 // Twelve dots round a ring; the bright one moves on by one each frame, trailing light.
@@ -58,9 +70,11 @@ void paintBanner(Painter& p, bool dimmed) {
     const Box b{0, 0, p.width(), p.height()};
     roundedFill(p, b, 3, hex(0x9aa3b5));
     roundedFill(p, b.inset(1), 2, vertical(b.y, kAdPaper, b.bottom(), hex(0xd9dee9)));
-    adBadge(p, {8, b.centreY() - 12, 34, 24});
-    p.text("Advertisement", Face::Body, 18, 52, 6, TextAlign::Left, kAdInk);
-    p.text("A simulated banner: no real ads", Face::Body, 12, 52, 28, TextAlign::Left,
+    // The cabinet's strip is 50 units high; a smaller one shows the same, smaller.
+    const double k = p.height() / 50;
+    adBadge(p, {8 * k, b.centreY() - 12 * k, 34 * k, 24 * k});
+    p.text("Advertisement", Face::Body, 18 * k, 52 * k, 6 * k, TextAlign::Left, kAdInk);
+    p.text("A simulated banner: no real ads", Face::Body, 12 * k, 52 * k, 28 * k, TextAlign::Left,
            hex(0x5a6478));
     if (dimmed) roundedFill(p, b, 3, withAlpha(cabinet::kNight, kOverlayShade));
 }

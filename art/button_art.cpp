@@ -142,33 +142,37 @@ void paintDenomination(Painter& p, int index, bool selected) {
 void paintMusic(Painter& p, bool soundOn) {
     const Box box{0, 0, p.width(), p.height()};
     buttonPlate(p, box, soundOn ? hex(0x1b8fb0) : hex(0x55607a), true);
-    const double cx = box.centreX() - 12, cy = box.y + 28;
-    const std::vector<Point> speaker{{cx - 12, cy - 6}, {cx - 4, cy - 6}, {cx + 6, cy - 15},
-                                     {cx + 6, cy + 15}, {cx - 4, cy + 6}, {cx - 12, cy + 6}};
-    const Box icon{cx - 14, cy - 17, 48, 34};
+    // Drawn for 96 x 72; a smaller button keeps its icon above its label.
+    const double k = std::min({1.0, box.w / 96, box.h / 72});
+    const double cx = box.centreX() - 12 * k, cy = box.y + 28 * k;
+    const std::vector<Point> speaker{{cx - 12 * k, cy - 6 * k}, {cx - 4 * k, cy - 6 * k},
+                                     {cx + 6 * k, cy - 15 * k}, {cx + 6 * k, cy + 15 * k},
+                                     {cx - 4 * k, cy + 6 * k},  {cx - 12 * k, cy + 6 * k}};
+    const Box icon{cx - 14 * k, cy - 17 * k, 48 * k, 34 * k};
     iconStroke(
         p, icon, [&](double x, double y) { return polygon(x, y, speaker); }, cabinet::kWhite);
     if (soundOn) {
-        for (double r : {10.0, 17.0})
+        for (double r : {10.0 * k, 17.0 * k})
             iconStroke(
                 p, icon,
                 [&](double x, double y) {
-                    const double arc = std::abs(disc(x, y, cx + 6, cy, r)) - 1.6;
-                    const double wedge = std::abs(std::atan2(y - cy, x - cx - 6)) - 0.8;
+                    const double arc = std::abs(disc(x, y, cx + 6 * k, cy, r)) - 1.6 * k;
+                    const double wedge = std::abs(std::atan2(y - cy, x - cx - 6 * k)) - 0.8;
                     return std::max(arc, wedge * r);
                 },
                 cabinet::kWhite);
     } else {
-        const Point a{cx + 13, cy - 8}, b{cx + 27, cy + 8};
-        const Point c{cx + 13, cy + 8}, d{cx + 27, cy - 8};
+        const Point a{cx + 13 * k, cy - 8 * k}, b{cx + 27 * k, cy + 8 * k};
+        const Point c{cx + 13 * k, cy + 8 * k}, d{cx + 27 * k, cy - 8 * k};
         iconStroke(
             p, icon,
             [&](double x, double y) {
-                return std::min(segment(x, y, a, b, 2.4), segment(x, y, c, d, 2.4));
+                return std::min(segment(x, y, a, b, 2.4 * k), segment(x, y, c, d, 2.4 * k));
             },
             hex(0xff4d5e));
     }
-    buttonLabel(p, soundOn ? "SOUND ON" : "SOUND OFF", 17, box.centreX(), box.bottom() - 13, true);
+    buttonLabel(p, soundOn ? "SOUND ON" : "SOUND OFF", 17 * k, box.centreX(), box.bottom() - 13 * k,
+                true);
 }
 
 void paintPlay(Painter& p) {
@@ -177,28 +181,37 @@ void paintPlay(Painter& p) {
     const Box plate = box.inset(6);
     goldRim(p, plate, 22, 5);
     buttonPlate(p, plate.inset(5), hex(0x16a144), true, 17);
-    const auto triangle = std::vector<Point>{{plate.x + 34, plate.centreY() - 17},
-                                             {plate.x + 34, plate.centreY() + 17},
-                                             {plate.x + 60, plate.centreY()}};
+    // Drawn for 220 x 96: a narrower button fits the triangle and the word to its width, one
+    // above the other when it is taller than wide.
+    const double k = std::min(1.0, box.w / 220);
+    const bool upright = box.h > box.w;
+    const double size = upright ? std::min(58.0, plate.w * 0.42) : 58 * k;
+    const double t = upright ? size * 0.3 : 17 * k;  // the triangle's half height
+    const double tx = upright ? plate.centreX() - t * 0.75 : plate.x + 34 * k;
+    const double ty = upright ? plate.centreY() - size * 0.55 : plate.centreY();
+    const auto triangle = std::vector<Point>{{tx, ty - t}, {tx, ty + t}, {tx + t * 26 / 17, ty}};
     iconStroke(
         p, plate, [&](double x, double y) { return polygon(x, y, triangle); }, cabinet::kWhite);
-    buttonLabel(p, "PLAY", 58, plate.centreX() + 20, plate.centreY(), true);
+    buttonLabel(p, "PLAY", size, upright ? plate.centreX() : plate.centreX() + 20 * k,
+                upright ? plate.centreY() + size * 0.45 : plate.centreY(), true);
 }
 
 void paintExit(Painter& p) {
     const Box box{0, 0, p.width(), p.height()};
     buttonPlate(p, box, hex(0xb3192c), true);
-    // A power sign above the label.
-    const double cx = box.centreX(), cy = box.y + 26;
+    // A power sign above the label; drawn for 96 x 72, smaller on a smaller button.
+    const double k = std::min({1.0, box.w / 96, box.h / 72});
+    const double cx = box.centreX(), cy = box.y + 26 * k;
     iconStroke(
         p, box,
         [&](double x, double y) {
-            const double ring = std::abs(disc(x, y, cx, cy, 11)) - 2;
-            const double gap = segment(x, y, {cx, cy - 16}, {cx, cy - 2}, 5);
-            return std::min(std::max(ring, -gap), segment(x, y, {cx, cy - 15}, {cx, cy - 3}, 2));
+            const double ring = std::abs(disc(x, y, cx, cy, 11 * k)) - 2 * k;
+            const double gap = segment(x, y, {cx, cy - 16 * k}, {cx, cy - 2 * k}, 5 * k);
+            return std::min(std::max(ring, -gap),
+                            segment(x, y, {cx, cy - 15 * k}, {cx, cy - 3 * k}, 2 * k));
         },
         cabinet::kWhite);
-    buttonLabel(p, "EXIT", 22, cx, box.bottom() - 14, true);
+    buttonLabel(p, "EXIT", 22 * k, cx, box.bottom() - 14 * k, true);
 }
 
 void paintHome(Painter& p) {

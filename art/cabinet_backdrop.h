@@ -17,6 +17,16 @@ inline constexpr double kLobbyFloorY = 528;
 // is `origin` in the layout; only the part left of `right` (painter units) when it is not
 // below 0.
 void glow(Painter& p, Point origin, double glowY, double right = -1);
+// Where a screen's backdrop stands in an area of `width` x `height` units of the arrangement
+// chosen for it (the cabinet's: the layout): the glow's centre and reach, and the top of the
+// chrome floor, in the area's units.
+struct Stage {
+    double glowX, glowY, reach, floorY;
+};
+Stage stage(bool lobby, double width, double height);
+// The glow and its rays of `s` on a painter whose top-left corner is `origin` of the area.
+void glowOf(Painter& p, const Stage& s, Point origin, double right = -1);
+
 // A strip of chrome with a gold line along its top, in painter units.
 void chromeBar(Painter& p, const Box& b);
 

@@ -106,6 +106,10 @@ void buttonPlate(Painter& p, const Box& b, Rgba colour, bool enabled, double rad
 
 void buttonLabel(Painter& p, std::string_view text, double size, double cx, double cy,
                  bool enabled) {
+    // A label wider than its button (one an arrangement shows narrower) is made to fit.
+    const double room = p.width() - 8;
+    const double wide = p.textWidth(text, Face::Title, size);
+    if (wide > room && room > 0) size *= room / wide;
     if (!enabled) {
         p.centredText(text, Face::Title, size, cx, cy, hex(0x8a8fa3));
         return;

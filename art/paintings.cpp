@@ -12,10 +12,10 @@ Bleed bleed(int picture) {
 bool paintPicture(Painter& p, int picture, int frame) {
     switch (picture) {
         case kSpotLookPicture:
-            paintSpotLook(p, frame);
+            paintSpotLook(p, frame % kSpotFitted, frame >= kSpotFitted);
             return true;
         case kSpotNumberPicture:
-            paintSpotNumber(p, frame);
+            paintSpotNumber(p, frame % kSpotFitted, frame >= kSpotFitted);
             return true;
         case kBannerPicture:
             paintBanner(p, frame == kBannerDimmed);

@@ -15,6 +15,9 @@ inline constexpr int kBannerDimmed = 1;
 inline constexpr int kInterstitialPicture = 1001;
 inline constexpr int kSpotLookPicture = 1002;    // frame: the spot state
 inline constexpr int kSpotNumberPicture = 1003;  // frame: the number, 1 to 80
+// Added to a spot layer's frame: its rounds (ball, ring, number) kept to the cell's lesser
+// side, for cells an arrangement shows at another size or shape than the cabinet's.
+inline constexpr int kSpotFitted = 100;
 
 // How far a picture reaches out of its box, in units: the crown sits on its cell's top edge.
 struct Bleed {
@@ -31,8 +34,8 @@ bool paintPicture(Painter& p, int picture, int frame);
 // ---- The pictures, by the file that paints them ----
 
 // spot_art.cpp
-void paintSpotLook(Painter& p, int state);
-void paintSpotNumber(Painter& p, int number);
+void paintSpotLook(Painter& p, int state, bool fitted = false);
+void paintSpotNumber(Painter& p, int number, bool fitted = false);
 // The crown over the cell that fills the painter below its top kCrownRise, as the board shows
 // it (its picture reaches out of the cell upwards only); or over `cell` inside a larger painter,
 // with room for its halo all round.
@@ -53,10 +56,14 @@ void paintContinue(Painter& p);
 void paintLobbyBackground(Painter& p);
 void paintGameBackground(Painter& p);
 
-// surround_art.cpp: a screen's backdrop beyond the layout's edges, on a painter whose top-left
-// corner stands at `origin` of the layout; false for a picture that has none.
+// surround_art.cpp: a screen's backdrop beyond the edges of the area it covers (`area`, in the
+// units of its arrangement: the layout's in the cabinet), on a painter whose top-left corner
+// stands at `origin` of the area; false for a picture that has none.
+struct Area {
+    double width = 960, height = 640;
+};
 bool hasSurround(int picture);
-bool paintSurround(Painter& p, int picture, Point origin);
+bool paintSurround(Painter& p, int picture, Point origin, Area area = {});
 
 // curtain_art.cpp
 enum class CurtainKind { BonusStart, Lose, Win };

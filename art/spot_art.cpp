@@ -4,6 +4,7 @@
 // ticket cell circled in red ink, an unmarked one dark glass; a drawn number carries a ball.
 // So empty is dark and plain, marked bright and circled, drawn dark with a white ball, and a
 // hit bright with a red ball in a gold ring and sparkles.
+#include <algorithm>
 #include <string>
 
 #include "art/cabinet_colours.h"
@@ -18,35 +19,41 @@ constexpr double kBallRadius = 17.5;
 constexpr double kInkRingRadius = 18;
 constexpr double kInkRingWidth = 3.2;
 
-void darkCell(Painter& p, const Box& b) {
-    roundedFill(p, b, kCellRadius, hex(0x050814));
-    const Box face = b.inset(1.5);
-    roundedFill(p, face, kCellRadius - 1.5,
-                vertical(face.y, hex(0x24389a), face.bottom(), hex(0x101a52)));
-    gloss(p, face, kCellRadius - 1.5, 0.16);
+// The cabinet's cell is 60 x 46: fitted to a cell of another size, the rounds (ball, ring,
+// number) keep to its lesser side.
+double roundsScale(const Painter& p, bool fitted) {
+    return fitted ? std::min(1.0, std::min(p.width(), p.height()) / 43) : 1;
 }
 
-void brightCell(Painter& p, const Box& b) {
-    roundedFill(p, b, kCellRadius, hex(0x5a3a06));
+void darkCell(Painter& p, const Box& b, double m) {
+    const double r = kCellRadius * m;
+    roundedFill(p, b, r, hex(0x050814));
     const Box face = b.inset(1.5);
-    roundedFill(p, face, kCellRadius - 1.5,
-                vertical(face.y, hex(0xfff6dc), face.bottom(), hex(0xffc94a)));
-    gloss(p, face, kCellRadius - 1.5, 0.45);
+    roundedFill(p, face, r - 1.5, vertical(face.y, hex(0x24389a), face.bottom(), hex(0x101a52)));
+    gloss(p, face, r - 1.5, 0.16);
 }
 
-void ball(Painter& p, double cx, double cy, Rgba light, Rgba dark) {
+void brightCell(Painter& p, const Box& b, double m) {
+    const double r = kCellRadius * m;
+    roundedFill(p, b, r, hex(0x5a3a06));
+    const Box face = b.inset(1.5);
+    roundedFill(p, face, r - 1.5, vertical(face.y, hex(0xfff6dc), face.bottom(), hex(0xffc94a)));
+    gloss(p, face, r - 1.5, 0.45);
+}
+
+void ball(Painter& p, double cx, double cy, Rgba light, Rgba dark, double m) {
+    const double r = kBallRadius * m;
     // A shadow below, then the ball lit from the top left.
     p.glow(
-        cx - kBallRadius, cy - kBallRadius + 2, cx + kBallRadius, cy + kBallRadius + 2, 3,
-        [&](double x, double y) { return disc(x, y, cx, cy + 1.5, kBallRadius); },
+        cx - r, cy - r + 2 * m, cx + r, cy + r + 2 * m, 3 * m,
+        [&](double x, double y) { return disc(x, y, cx, cy + 1.5 * m, r); },
         withAlpha(cabinet::kBlack, 0.45f));
     p.fill(
-        cx - kBallRadius, cy - kBallRadius, cx + kBallRadius, cy + kBallRadius,
-        [&](double x, double y) { return disc(x, y, cx, cy, kBallRadius); },
-        radial(cx - 6, cy - 7, kBallRadius * 1.9, light, dark));
+        cx - r, cy - r, cx + r, cy + r, [&](double x, double y) { return disc(x, y, cx, cy, r); },
+        radial(cx - 6 * m, cy - 7 * m, r * 1.9, light, dark));
     p.fill(
-        cx - 10, cy - 14, cx + 2, cy - 6,
-        [&](double x, double y) { return disc(x, y, cx - 6, cy - 10, 3.2); },
+        cx - 10 * m, cy - 14 * m, cx + 2 * m, cy - 6 * m,
+        [&](double x, double y) { return disc(x, y, cx - 6 * m, cy - 10 * m, 3.2 * m); },
         solid(withAlpha(cabinet::kWhite, 0.7f)));
 }
 
@@ -59,45 +66,47 @@ void sparkle(Painter& p, double cx, double cy, double r) {
 }
 }  // namespace
 
-void paintSpotLook(Painter& p, int state) {
+void paintSpotLook(Painter& p, int state, bool fitted) {
     const Box cell{0, 0, p.width(), p.height()};
     const double cx = cell.centreX(), cy = cell.centreY();
+    const double m = roundsScale(p, fitted);
+    const double ring = kInkRingRadius * m, ballR = kBallRadius * m;
     switch (state) {
         case core::SpotMarked:
-            brightCell(p, cell);
+            brightCell(p, cell, m);
             p.fill(
-                cx - kInkRingRadius - 3, cy - kInkRingRadius - 3, cx + kInkRingRadius + 3,
-                cy + kInkRingRadius + 3,
+                cx - ring - 3, cy - ring - 3, cx + ring + 3, cy + ring + 3,
                 [&](double x, double y) {
-                    return std::abs(disc(x, y, cx, cy, kInkRingRadius)) - kInkRingWidth / 2;
+                    return std::abs(disc(x, y, cx, cy, ring)) - kInkRingWidth * m / 2;
                 },
                 solid(hex(0xc8102e)));
             break;
         case core::SpotHit:
-            brightCell(p, cell);
+            brightCell(p, cell, m);
             p.fill(
-                cx - kBallRadius - 4, cy - kBallRadius - 4, cx + kBallRadius + 4,
-                cy + kBallRadius + 4,
-                [&](double x, double y) { return disc(x, y, cx, cy, kBallRadius + 3); },
-                gold(cy - kBallRadius - 3, cy + kBallRadius + 3));
-            ball(p, cx, cy, hex(0xff6a6a), hex(0x8a0010));
-            sparkle(p, 7, 8, 6);
-            sparkle(p, cell.right() - 7, cell.bottom() - 8, 6);
+                cx - ballR - 4 * m, cy - ballR - 4 * m, cx + ballR + 4 * m, cy + ballR + 4 * m,
+                [&](double x, double y) { return disc(x, y, cx, cy, ballR + 3 * m); },
+                gold(cy - ballR - 3 * m, cy + ballR + 3 * m));
+            ball(p, cx, cy, hex(0xff6a6a), hex(0x8a0010), m);
+            sparkle(p, 7 * m, 8 * m, 6 * m);
+            sparkle(p, cell.right() - 7 * m, cell.bottom() - 8 * m, 6 * m);
             break;
         case core::SpotDrawn:
-            darkCell(p, cell);
-            ball(p, cx, cy, cabinet::kWhite, hex(0x9aa3bf));
+            darkCell(p, cell, m);
+            ball(p, cx, cy, cabinet::kWhite, hex(0x9aa3bf), m);
             break;
         default:
-            darkCell(p, cell);
+            darkCell(p, cell, m);
             break;
     }
 }
 
 // White, to be tinted for the look it stands on.
-void paintSpotNumber(Painter& p, int number) {
-    p.centredText(std::to_string(number), Face::Title, 29, p.width() / 2, p.height() / 2 + 0.5,
-                  cabinet::kWhite);
+void paintSpotNumber(Painter& p, int number, bool fitted) {
+    const double m = roundsScale(p, fitted);
+    const double size = fitted ? 29 * std::min({1.0, p.height() / 40, p.width() / 45}) : 29;
+    p.centredText(std::to_string(number), Face::Title, size, p.width() / 2,
+                  p.height() / 2 + 0.5 * m, cabinet::kWhite);
 }
 
 void paintCrown(Painter& p) {

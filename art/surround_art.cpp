@@ -25,18 +25,17 @@ constexpr double kHoleSpacing = 9;
 constexpr double kHoleRadius = 1.7;
 constexpr double kFirstHoleRow = 10;  // units under the layout's bottom edge
 
-void grille(Painter& p, Point origin, double top) {
-    // The painter's left edge is `origin.x` of the layout.
-    const int firstColumn =
-        static_cast<int>(std::floor((origin.x - layout::kWidth / 2) / kHoleSpacing)) - 1;
+void grille(Painter& p, Point origin, double top, double centre) {
+    // The painter's left edge is `origin.x` of the area.
+    const int firstColumn = static_cast<int>(std::floor((origin.x - centre) / kHoleSpacing)) - 1;
     const int columns = static_cast<int>(p.width() / kHoleSpacing) + 3;
     for (int row = 0;; ++row) {
         const double cy = top + kFirstHoleRow + row * kHoleSpacing * 0.866;
         if (cy - kHoleRadius > p.height()) break;
         const double fade = std::clamp(1 - (cy - top) / kBaseDepth, 0.25, 1.0);
         for (int k = 0; k < columns; ++k) {
-            const double cx = layout::kWidth / 2 - origin.x +
-                              (firstColumn + k + (row % 2 ? 0.5 : 0)) * kHoleSpacing;
+            const double cx =
+                centre - origin.x + (firstColumn + k + (row % 2 ? 0.5 : 0)) * kHoleSpacing;
             p.fill(
                 cx - kHoleRadius, cy - kHoleRadius, cx + kHoleRadius, cy + kHoleRadius,
                 [&](double x, double y) { return disc(x, y, cx, cy, kHoleRadius); },
@@ -53,14 +52,14 @@ void grille(Painter& p, Point origin, double top) {
     }
 }
 
-void floorFrom(Painter& p, Point origin, double floorY) {
-    backdrop::chromeBar(p, {0, floorY - origin.y, p.width(), layout::kHeight - floorY});
-    const double base = layout::kHeight - origin.y;
+void floorFrom(Painter& p, Point origin, double floorY, Area area) {
+    backdrop::chromeBar(p, {0, floorY - origin.y, p.width(), area.height - floorY});
+    const double base = area.height - origin.y;
     if (base >= p.height()) return;
     p.fill(
         0, base, p.width(), p.height(), [](double, double) { return -1.0; },
         vertical(base, hex(0x0d1024), base + kBaseDepth, cabinet::kNight));
-    grille(p, origin, base);
+    grille(p, origin, base, area.width / 2);
 }
 
 }  // namespace
@@ -70,18 +69,13 @@ bool hasSurround(int picture) {
            picture == core::pictureId(Picture::GameBackground);
 }
 
-bool paintSurround(Painter& p, int picture, Point origin) {
-    if (picture == core::pictureId(Picture::LobbyBackground)) {
-        backdrop::glow(p, origin, backdrop::kLobbyGlowY);
-        floorFrom(p, origin, backdrop::kLobbyFloorY);
-        return true;
-    }
-    if (picture == core::pictureId(Picture::GameBackground)) {
-        backdrop::glow(p, origin, backdrop::kGameGlowY);
-        floorFrom(p, origin, layout::kBottomBar.y);
-        return true;
-    }
-    return false;
+bool paintSurround(Painter& p, int picture, Point origin, Area area) {
+    const bool lobby = picture == core::pictureId(Picture::LobbyBackground);
+    if (!lobby && picture != core::pictureId(Picture::GameBackground)) return false;
+    const backdrop::Stage s = backdrop::stage(lobby, area.width, area.height);
+    backdrop::glowOf(p, s, origin);
+    floorFrom(p, origin, s.floorY, area);
+    return true;
 }
 
 }  // namespace art

@@ -48,7 +48,7 @@ private:
 bool FrameCache::Draw::sameAs(const Draw& o) const {
     return isText == o.isText && picture == o.picture && frame == o.frame && x == o.x && y == o.y &&
            w == o.w && h == o.h && text == o.text && color == o.color && align == o.align &&
-           size == o.size;
+           size == o.size && textScale == o.textScale;
 }
 
 FrameCache::FrameCache(SDL_Renderer* renderer, platform::sdl::SdlCanvas& direct,
@@ -99,8 +99,8 @@ void FrameCache::sprite(int picture, int frame, double x, double y, double w, do
     recorded_.push_back(std::move(d));
 }
 
-void FrameCache::text(std::string_view text, double x, double y, platform::Color color,
-                      platform::Align align, platform::FontSize size) {
+void FrameCache::scaledText(std::string_view text, double x, double y, platform::Color color,
+                            platform::Align align, platform::FontSize size, float textScale) {
     Draw d;
     d.isText = true;
     d.x = x;
@@ -109,7 +109,8 @@ void FrameCache::text(std::string_view text, double x, double y, platform::Color
     d.color = color;
     d.align = align;
     d.size = size;
-    const SDL_FRect box = direct_.textBox(text, x, y, align, size);
+    d.textScale = textScale;
+    const SDL_FRect box = direct_.textBox(text, x, y, align, size, textScale);
     if (box.w <= 0 || box.h <= 0) return;  // nothing to draw
     d.pixels = pixelsOf(box);
     recorded_.push_back(std::move(d));
@@ -177,7 +178,7 @@ std::vector<SDL_Rect> FrameCache::changedRegions() const {
 
 void FrameCache::replay(const Draw& d) {
     if (d.isText)
-        direct_.text(d.text, d.x, d.y, d.color, d.align, d.size);
+        direct_.scaledText(d.text, d.x, d.y, d.color, d.align, d.size, d.textScale);
     else
         direct_.sprite(d.picture, d.frame, d.x, d.y, d.w, d.h);
 }

@@ -16,7 +16,7 @@ namespace render {
 // drawn again into the copy (a texture of the output's size), which is then put on screen
 // whole. A software renderer then fills one screen of pixels and what changed per frame,
 // instead of every layer of every picture and text.
-class FrameCache final : public platform::Canvas {
+class FrameCache final : public platform::sdl::ScaledCanvas {
 public:
     FrameCache(SDL_Renderer* renderer, platform::sdl::SdlCanvas& direct, PictureBook& pictures,
                SDL_Color background);
@@ -24,13 +24,13 @@ public:
     FrameCache(const FrameCache&) = delete;
     FrameCache& operator=(const FrameCache&) = delete;
 
-    // Output pixels per layout unit; a change draws the next frame anew.
+    // Output pixels per unit of the canvas; a change draws the next frame anew.
     void setScale(float scale);
     // Starts recording a frame.
     void begin();
     void sprite(int picture, int frame, double x, double y, double w, double h) override;
-    void text(std::string_view text, double x, double y, platform::Color color,
-              platform::Align align, platform::FontSize size) override;
+    void scaledText(std::string_view text, double x, double y, platform::Color color,
+                    platform::Align align, platform::FontSize size, float textScale) override;
     // Brings the copy up to the recorded frame and draws it to the renderer's output, unless
     // it looks as the frame before and `always` is false. True when it drew.
     bool show(bool always);
@@ -50,6 +50,7 @@ private:
         platform::Color color;
         platform::Align align = platform::Align::Left;
         platform::FontSize size = platform::FontSize::Small;
+        float textScale = 1;
         SDL_Rect pixels{};  // the output pixels it can touch, with a pixel to spare
         bool sameAs(const Draw& o) const;
     };

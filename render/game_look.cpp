@@ -32,7 +32,19 @@ GameLook::GameLook(SDL_Renderer* renderer)
       text_(renderer, styles()),
       canvas_(renderer, pictures_, text_, {0, 1, 2, 3}),
       cache_(renderer, canvas_, pictures_, kBackground),
-      surround_(renderer, fonts_, kBackground) {}
+      surround_(renderer, fonts_, kBackground) {
+    arranging_.arrange(arrangement_);
+}
+
+void GameLook::arrange(const arrange::Arrangement& arrangement) {
+    if (arrangement == arrangement_) return;
+    arrangement_ = arrangement;
+    arranging_.arrange(arrangement_);
+    spotter_.setArea(arrangement_.width(), arrangement_.height());
+    pictures_.fitSpots(arrangement_.kind() != arrange::Kind::Cabinet);
+    text_.dropScaledStyles();  // the texts' scales are the new arrangement's
+    cache_.forget();
+}
 
 void GameLook::setScale(float scale) {
     pictures_.setScale(scale);
@@ -42,6 +54,7 @@ void GameLook::setScale(float scale) {
 
 void GameLook::beginFrame() {
     spotter_.begin();
+    arranging_.setPlacement(platform::Placement::InPlace);
     if (cached_) {
         cache_.begin();
         return;
@@ -52,17 +65,23 @@ void GameLook::beginFrame() {
 
 bool GameLook::finishFrame(bool always) {
     if (cached_ && !cache_.show(always)) return false;
-    surround_.draw(spotter_.backdrop());
+    surround_.draw(spotter_.backdrop(), arrangement_.width(), arrangement_.height());
     return true;
 }
 
 void GameLook::drawAds(const platform::SimulatedAds& ads, bool overlayUp) {
     using Ads = platform::SimulatedAds;
+    // The banner in the strip its region leaves for it; the interstitial over everything.
+    arranging_.setPlacement(platform::Placement::InPlace);
     if (ads.bannerShown())
-        canvas().sprite(kBannerPicture, overlayUp ? kBannerDimmed : 0, ads.bannerX(), ads.bannerY(),
-                        Ads::kBannerWidth, Ads::kBannerHeight);
-    if (ads.interstitialShowing())
-        canvas().sprite(kInterstitialPicture, 0, 0, 0, core::layout::kWidth, core::layout::kHeight);
+        arranging_.sprite(kBannerPicture, overlayUp ? kBannerDimmed : 0, ads.bannerX(),
+                          ads.bannerY(), Ads::kBannerWidth, Ads::kBannerHeight);
+    if (ads.interstitialShowing()) {
+        arranging_.setPlacement(platform::Placement::OverAll);
+        arranging_.sprite(kInterstitialPicture, 0, 0, 0, core::layout::kWidth,
+                          core::layout::kHeight);
+        arranging_.setPlacement(platform::Placement::InPlace);
+    }
 }
 
 void GameLook::endFrame() {

@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/simulated_ads.h"
+#include "render/arranging_canvas.h"
 #include "render/backdrop_spotter.h"
 #include "render/frame_cache.h"
 #include "render/picture_book.h"
@@ -25,9 +26,13 @@ public:
     // The arrangement of the layout the frames are drawn in (the cabinet until told), and the
     // table of it the screen shown takes (before each frame's drawing). The canvas takes
     // layout units; what reaches the renderer is in the arrangement's units.
-    void arrange(const arrange::Arrangement& arrangement) { arrangement_ = arrangement; }
+    void arrange(const arrange::Arrangement& arrangement);
     const arrange::Arrangement& arrangement() const { return arrangement_; }
-    void showScreen(arrange::Screen screen) { screen_ = screen; }
+    void showScreen(arrange::Screen screen) {
+        screen_ = screen;
+        arranging_.showScreen(screen);
+    }
+    arrange::Screen screen() const { return screen_; }
     // Output pixels per unit of the arrangement (per layout unit in the cabinet).
     void setScale(float scale);
     // From now on frames are drawn through a copy of the last one, redrawing only what
@@ -36,7 +41,8 @@ public:
         cached_ = true;
         spotter_.passTo(cache_);
     }
-    platform::Canvas& canvas() { return spotter_; }
+    // Takes the frame's drawing in layout units.
+    platform::Canvas& canvas() { return arranging_; }
     FrameCache& frameCache() { return cache_; }
     const Surround& surround() const { return surround_; }
     PictureBook& pictures() { return pictures_; }
@@ -70,6 +76,7 @@ private:
     FrameCache cache_;
     Surround surround_;
     BackdropSpotter spotter_{canvas_};
+    ArrangingCanvas arranging_{spotter_};
     bool cached_ = false;
     arrange::Arrangement arrangement_ = arrange::Arrangement::cabinet();
     arrange::Screen screen_ = arrange::Screen::Lobby;

@@ -3,7 +3,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "core/layout.h"
+#include <algorithm>
+#include <cmath>
 
 namespace render {
 
@@ -19,10 +20,18 @@ HeadlessPicture::TextLibrary::~TextLibrary() {
     if (started) TTF_Quit();
 }
 
-HeadlessPicture::HeadlessPicture()
-    : frame_(static_cast<int>(core::layout::kWidth), static_cast<int>(core::layout::kHeight)),
+namespace {
+int pixels(double units, float scale) {
+    return std::max(1, static_cast<int>(std::lround(units * scale)));
+}
+}  // namespace
+
+HeadlessPicture::HeadlessPicture(const arrange::Arrangement& arrangement, float scale)
+    : frame_(pixels(arrangement.width(), scale), pixels(arrangement.height(), scale)),
       look_(frame_.renderer()) {
-    look_.setScale(1);
+    if (scale != 1) SDL_RenderSetScale(frame_.renderer(), scale, scale);
+    look_.arrange(arrangement);
+    look_.setScale(scale);
 }
 
 HeadlessPicture::~HeadlessPicture() = default;

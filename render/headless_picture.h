@@ -9,15 +9,19 @@
 
 namespace render {
 
-// Frames of the game drawn by SDL's software renderer into a picture of the layout's size:
-// no display needed, and the same bytes on every run.
+// Frames of the game drawn by SDL's software renderer into a picture: no display needed, and
+// the same bytes on every run. The picture shows an arrangement's whole area at `scale` pixels
+// to its unit (the cabinet: the layout's 960 x 640 at one pixel a unit).
 class HeadlessPicture {
 public:
-    HeadlessPicture();
+    HeadlessPicture() : HeadlessPicture(arrange::Arrangement::cabinet(), 1) {}
+    HeadlessPicture(const arrange::Arrangement& arrangement, float scale);
     ~HeadlessPicture();
     HeadlessPicture(const HeadlessPicture&) = delete;
     HeadlessPicture& operator=(const HeadlessPicture&) = delete;
 
+    // The table of the arrangement the next frame's screen takes.
+    void showScreen(arrange::Screen screen) { look_.showScreen(screen); }
     // Clears the picture; then the frame draws on canvas().
     void begin();
     platform::Canvas& canvas() { return look_.canvas(); }

@@ -49,14 +49,15 @@ void PictureBook::setScale(float scale) {
     clear();
 }
 
-PictureBook::Key PictureBook::keyOf(int picture, int frame, float w, float h) {
-    return {picture, frame, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+PictureBook::Key PictureBook::keyOf(int picture, int frame, float w, float h) const {
+    return {picture, frame, static_cast<int>(std::lround(w * scale_)),
+            static_cast<int>(std::lround(h * scale_))};
 }
 
 void PictureBook::touch(int picture, int frame, float w, float h) {
     if (isSpot(picture)) {
-        touch(kSpotLookPicture, std::clamp(frame, 0, 3), w, h);
-        touch(kSpotNumberPicture, picture - core::spotPicture(1) + 1, w, h);
+        touch(kSpotLookPicture, std::clamp(frame, 0, 3) + spotFrames_, w, h);
+        touch(kSpotNumberPicture, picture - core::spotPicture(1) + 1 + spotFrames_, w, h);
         return;
     }
     auto found = textures_.find(keyOf(picture, frame, w, h));
@@ -93,8 +94,8 @@ PictureBook::Entry& PictureBook::entry(int picture, int frame, float w, float h)
 
 void PictureBook::prepare(int picture, int frame, float w, float h) {
     if (isSpot(picture)) {
-        entry(kSpotLookPicture, frame, w, h);
-        entry(kSpotNumberPicture, picture - core::spotPicture(1) + 1, w, h);
+        entry(kSpotLookPicture, std::clamp(frame, 0, 3) + spotFrames_, w, h);
+        entry(kSpotNumberPicture, picture - core::spotPicture(1) + 1 + spotFrames_, w, h);
         return;
     }
     entry(picture, frame, w, h);
@@ -104,8 +105,9 @@ void PictureBook::draw(int picture, int frame, const SDL_FRect& box) {
     if (isSpot(picture)) {
         // A spot is its look with its number over it, tinted for the look.
         const int state = std::clamp(frame, 0, 3);
-        draw(kSpotLookPicture, state, box);
-        Entry& number = entry(kSpotNumberPicture, picture - core::spotPicture(1) + 1, box.w, box.h);
+        draw(kSpotLookPicture, state + spotFrames_, box);
+        Entry& number = entry(kSpotNumberPicture, picture - core::spotPicture(1) + 1 + spotFrames_,
+                              box.w, box.h);
         if (!number.texture) return;
         const SDL_Color ink = kNumberInk[state];
         SDL_SetTextureColorMod(number.texture, ink.r, ink.g, ink.b);

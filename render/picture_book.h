@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "art/fonts.h"
+#include "art/paintings.h"
 #include "platform/sdl/picture_source.h"
 
 namespace render {
@@ -21,6 +22,8 @@ public:
     PictureBook& operator=(const PictureBook&) = delete;
 
     void setScale(float scale);
+    // Spots shown by an arrangement have their rounds fitted to their cells.
+    void fitSpots(bool fitted) { spotFrames_ = fitted ? art::kSpotFitted : 0; }
     void draw(int picture, int frame, const SDL_FRect& box) override;
     // Paints ahead of need, so the first frame that shows the picture does not wait for it.
     void prepare(int picture, int frame, float w, float h);
@@ -35,19 +38,22 @@ public:
     std::size_t held() const { return textures_.size(); }
 
 private:
-    using Key = std::tuple<int, int, int, int>;  // picture, frame, width and height in units
+    // Picture, frame, and width and height in output pixels: a picture is painted for the
+    // size it is shown at, fractions of a unit included.
+    using Key = std::tuple<int, int, int, int>;
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
     Entry& entry(int picture, int frame, float w, float h);
-    static Key keyOf(int picture, int frame, float w, float h);
+    Key keyOf(int picture, int frame, float w, float h) const;
     void clear();
 
     SDL_Renderer* renderer_;
     art::FontShelf& fonts_;
     float scale_ = 1;
+    int spotFrames_ = 0;  // added to the frames of a spot's layers
     std::map<Key, Entry> textures_;
     std::uint64_t frame_ = 0;
     std::size_t paintings_ = 0;

@@ -46,7 +46,7 @@ std::vector<Surround::Piece> Surround::paint(int backdrop) const {
     for (const SDL_Rect& at : around(place_.outputWidth, place_.outputHeight, place_.box)) {
         Painter painter(at.w / scale, at.h / scale, scale, fonts_);
         const Point origin{(at.x - place_.box.x) / scale, (at.y - place_.box.y) / scale};
-        paintSurround(painter, backdrop, origin);
+        paintSurround(painter, backdrop, origin, {place_.areaWidth, place_.areaHeight});
         SDL_Texture* texture = nullptr;
         if (SDL_Surface* surface = painter.toSurface()) {
             texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -58,7 +58,7 @@ std::vector<Surround::Piece> Surround::paint(int backdrop) const {
     return out;
 }
 
-void Surround::draw(int backdrop) {
+void Surround::draw(int backdrop, double areaWidth, double areaHeight) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     SDL_RenderSetScale(renderer_, 1, 1);
@@ -66,6 +66,8 @@ void Surround::draw(int backdrop) {
     SDL_RenderGetViewport(renderer_, &now.box);
     SDL_GetRendererOutputSize(renderer_, &now.outputWidth, &now.outputHeight);
     now.scale = sx;
+    now.areaWidth = areaWidth;
+    now.areaHeight = areaHeight;
     const bool none = now.box.x == 0 && now.box.y == 0 && now.box.w == now.outputWidth &&
                       now.box.h == now.outputHeight;
     if (!none) {

@@ -20,9 +20,10 @@ public:
     Surround& operator=(const Surround&) = delete;
 
     // Fills the output outside the viewport with the surround of the picture `backdrop`, or
-    // with the plain colour for a picture without one (-1: none). Leaves the renderer as it
-    // found it.
-    void draw(int backdrop);
+    // with the plain colour for a picture without one (-1: none). The viewport shows an area
+    // of `areaWidth` x `areaHeight` units of the arrangement (the layout's, in the cabinet).
+    // Leaves the renderer as it found it.
+    void draw(int backdrop, double areaWidth = 960, double areaHeight = 640);
     // Lets go of every texture (after the renderer lost them, or to save memory).
     void forget();
 
@@ -38,9 +39,11 @@ private:
         int outputWidth = 0, outputHeight = 0;
         SDL_Rect box{};
         float scale = 1;
+        double areaWidth = 960, areaHeight = 640;
         bool operator==(const Place& o) const {
             return outputWidth == o.outputWidth && outputHeight == o.outputHeight &&
-                   SDL_RectEquals(&box, &o.box) && scale == o.scale;
+                   SDL_RectEquals(&box, &o.box) && scale == o.scale && areaWidth == o.areaWidth &&
+                   areaHeight == o.areaHeight;
         }
     };
     std::vector<Piece> paint(int backdrop) const;

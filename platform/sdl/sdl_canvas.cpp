@@ -13,8 +13,8 @@ void SdlCanvas::sprite(int picture, int frame, double x, double y, double w, dou
 
 template <typename Each>
 void SdlCanvas::forEachLine(std::string_view text, double x, double y, Align align, FontSize size,
-                            Each each) {
-    const int style = styleOfSize_[static_cast<std::size_t>(size)];
+                            float textScale, Each each) {
+    const int style = text_.scaledStyle(styleOfSize_[static_cast<std::size_t>(size)], textScale);
     const float skip = text_.lineSkip(style);
     float top = static_cast<float>(y);
     while (true) {
@@ -35,20 +35,21 @@ void SdlCanvas::forEachLine(std::string_view text, double x, double y, Align ali
     }
 }
 
-void SdlCanvas::text(std::string_view text, double x, double y, Color color, Align align,
-                     FontSize size) {
-    forEachLine(text, x, y, align, size, [&](const RenderedLine& line, const SDL_FRect& box) {
-        SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(line.texture, color.a);
-        SDL_RenderCopyF(renderer_, line.texture, nullptr, &box);
-    });
+void SdlCanvas::scaledText(std::string_view text, double x, double y, Color color, Align align,
+                           FontSize size, float textScale) {
+    forEachLine(text, x, y, align, size, textScale,
+                [&](const RenderedLine& line, const SDL_FRect& box) {
+                    SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+                    SDL_SetTextureAlphaMod(line.texture, color.a);
+                    SDL_RenderCopyF(renderer_, line.texture, nullptr, &box);
+                });
 }
 
-SDL_FRect SdlCanvas::textBox(std::string_view text, double x, double y, Align align,
-                             FontSize size) {
+SDL_FRect SdlCanvas::textBox(std::string_view text, double x, double y, Align align, FontSize size,
+                             float textScale) {
     bool any = false;
     float left = 0, top = 0, right = 0, bottom = 0;
-    forEachLine(text, x, y, align, size, [&](const RenderedLine&, const SDL_FRect& box) {
+    forEachLine(text, x, y, align, size, textScale, [&](const RenderedLine&, const SDL_FRect& box) {
         left = any ? std::min(left, box.x) : box.x;
         top = any ? std::min(top, box.y) : box.y;
         right = any ? std::max(right, box.x + box.w) : box.x + box.w;

@@ -45,6 +45,29 @@ void TextCache::setScale(float scale) {
     openFonts();
 }
 
+int TextCache::scaledStyle(int style, float textScale) {
+    if (textScale == 1 || style < 0 || style >= static_cast<int>(styles_.size())) return style;
+    for (const Scaled& s : scaled_)
+        if (s.base == style && s.textScale == textScale) return s.style;
+    TextStyle made = styles_[static_cast<std::size_t>(style)];
+    made.pixels *= textScale;
+    const int index = static_cast<int>(styles_.size());
+    styles_.push_back(made);
+    const int pixels = std::max(1, static_cast<int>(std::lround(made.pixels * scale_)));
+    fonts_.push_back(FontFace::open(made.data, made.size, pixels));
+    scaled_.push_back({style, textScale, index});
+    return index;
+}
+
+void TextCache::dropScaledStyles() {
+    if (scaled_.empty()) return;
+    const std::size_t own = styles_.size() - scaled_.size();
+    scaled_.clear();
+    clear();
+    styles_.resize(own);
+    fonts_.resize(own);
+}
+
 const RenderedLine& TextCache::line(int style, std::string_view text) {
     if (text.empty() || style < 0 || style >= static_cast<int>(fonts_.size()) || !fonts_[style])
         return kNothing;

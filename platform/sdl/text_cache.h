@@ -40,6 +40,13 @@ public:
     void setScale(float scale);
     float scale() const { return scale_; }
 
+    // The style `style` at `textScale` times its size (made the first time it is asked for;
+    // a scale of 1 is the style itself), so a text shown larger or smaller is rasterised at
+    // the size it is shown and stays sharp.
+    int scaledStyle(int style, float textScale);
+    // Lets go of the styles scaledStyle made (when the scales shown change).
+    void dropScaledStyles();
+
     // One line (no '\n') in a style; a null texture for an empty line.
     const RenderedLine& line(int style, std::string_view text);
     // The distance between two lines of a style, in layout units.
@@ -63,6 +70,12 @@ private:
 
     SDL_Renderer* renderer_;
     std::vector<TextStyle> styles_;
+    struct Scaled {
+        int base;
+        float textScale;
+        int style;
+    };
+    std::vector<Scaled> scaled_;  // the styles made by scaledStyle
     std::vector<std::unique_ptr<FontFace>> fonts_;
     float scale_ = 1;
     std::unordered_map<std::string, Entry> lines_;

@@ -1,0 +1,35 @@
+#pragma once
+#include "arrange/arrangement.h"
+#include "platform/sdl/sdl_canvas.h"
+
+namespace render {
+
+// The top of the game's canvas chain: takes the frame's drawing in layout units and passes it
+// on in the arrangement's units, each picture at its box on the screen and each text at its
+// anchor and its region's scale, by the placement of what draws it. In the cabinet it passes
+// everything on as it comes.
+class ArrangingCanvas final : public platform::Canvas {
+public:
+    explicit ArrangingCanvas(platform::sdl::ScaledCanvas& to) : to_(&to) {}
+
+    // The arrangement is kept by the caller for as long as this draws with it.
+    void arrange(const arrange::Arrangement& arrangement) {
+        arrangement_ = &arrangement;
+        cabinet_ = arrangement.kind() == arrange::Kind::Cabinet;
+    }
+    void showScreen(arrange::Screen screen) { screen_ = screen; }
+
+    void setPlacement(platform::Placement placement) override { placement_ = placement; }
+    void sprite(int picture, int frame, double x, double y, double w, double h) override;
+    void text(std::string_view text, double x, double y, platform::Color color,
+              platform::Align align, platform::FontSize size) override;
+
+private:
+    platform::sdl::ScaledCanvas* to_;
+    const arrange::Arrangement* arrangement_ = nullptr;
+    bool cabinet_ = true;
+    arrange::Screen screen_ = arrange::Screen::Lobby;
+    platform::Placement placement_ = platform::Placement::InPlace;
+};
+
+}  // namespace render

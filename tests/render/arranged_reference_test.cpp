@@ -1,0 +1,86 @@
+// Headless pictures of the lobby and the game screen in the phone arrangements (a phone held
+// sideways at 844 x 390 and upright at 390 x 844, at two pixels a unit), compared with the
+// committed pictures in tests/render/reference/ (KENO_UPDATE_REFERENCES=1 writes them anew).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/ad_overlay.h"
+#include "render/headless_picture.h"
+#include "screens/help_panel.h"
+#include "screens/panels.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/reference_picture.h"
+
+namespace {
+
+using testing_support::GameFixture;
+
+constexpr float kScale = 2;
+
+struct ArrangedScreens : GameFixture {
+    ArrangedScreens() {
+        s().music = 1;
+        openLobby();
+    }
+    // The frame after the current one on a safe area of `width` x `height`.
+    void shoot(const std::string& name, double width, double height) {
+        render::HeadlessPicture picture(arrange::Arrangement::forArea(width, height), kScale);
+        picture.showScreen(world.scene.screenName() == screens::kGameScreen
+                               ? arrange::Screen::Game
+                               : arrange::Screen::Lobby);
+        picture.begin();
+        world.scene.runFrame(&picture.canvas());
+        picture.finish(ads, screens::screenCovered(world));
+        testing_support::expectLikeReference(name, picture.surface());
+    }
+    void finishAWinningGame() {
+        enterGameScreen();
+        placeBet(10);
+        for (int k = 1; k <= 10; ++k) tapSpot(k);
+        playGame(balls({1, 4, 6, 8, 9}, 42));
+        harness.runFrames(320);  // the banner is up five seconds after entry
+    }
+};
+
+TEST(ArrangedReferencePictures, LobbyWideAndTall) {
+    ArrangedScreens t;
+    t.shoot("wide-lobby", 844, 390);
+    ArrangedScreens u;
+    u.shoot("tall-lobby", 390, 844);
+}
+
+TEST(ArrangedReferencePictures, GameScreenAfterAWinningGameWideAndTall) {
+    ArrangedScreens t;
+    t.finishAWinningGame();
+    ASSERT_EQ(t.s().hit, 5);
+    t.shoot("wide-game", 844, 390);
+    ArrangedScreens u;
+    u.finishAWinningGame();
+    u.shoot("tall-game", 390, 844);
+}
+
+TEST(ArrangedReferencePictures, HelpOpenWide) {
+    ArrangedScreens t;
+    t.finishAWinningGame();
+    t.tap(screens::panelOpenButtonBox(false, screens::PanelKind::Help));
+    ASSERT_TRUE(t.world.scene.exists<screens::HelpPanel>());
+    t.shoot("wide-help", 844, 390);
+}
+
+TEST(ArrangedReferencePictures, AdOverlayWide) {
+    ArrangedScreens t;
+    t.enterGameScreen();
+    t.placeBet(10);
+    for (int k = 1; k <= 10; ++k) t.tapSpot(k);
+    for (int game = 0; game < 12 && !ads::overlayUp(t.world); ++game) {
+        t.script(t.balls({}, 80));
+        t.pressStart();
+        ASSERT_TRUE(t.harness.runUntil(
+            [&] { return t.s().ispicking == 0 || ads::overlayUp(t.world); }, 5000));
+    }
+    ASSERT_TRUE(ads::overlayUp(t.world));
+    t.shoot("wide-ad-overlay", 844, 390);
+}
+
+}  // namespace
