@@ -81,7 +81,7 @@ std::vector<Region> gameRegions(double left, double top, double width, double he
 // and EXIT, each at least a fingertip wide.
 std::vector<Region> lobbyRegions(double left, double top, double width, double height) {
     constexpr double kFloor = 74;
-    constexpr double kTextScale = 0.56;  // the hint's one line across the width
+    constexpr double kTextScale = 0.70;  // the hint's line is broken in two to fit
     constexpr Rect kSign{150, 0, 660, 150};
     constexpr Rect kTexts{0, 150, 960, 80};
     constexpr Rect kTicker{100, 226, 760, 52};
@@ -89,7 +89,7 @@ std::vector<Region> lobbyRegions(double left, double top, double width, double h
     constexpr Rect kPlayStage{340, 404, 280, 128};
     const double signScale = width / kSign.w;
     const double playScale = 0.62 * width / kPlayStage.w;
-    const std::array<double, 5> heights{kSign.h * signScale, 64, 44, 76, kPlayStage.h * playScale};
+    const std::array<double, 5> heights{kSign.h * signScale, 96, 44, 76, kPlayStage.h * playScale};
     double used = kFloor;
     for (double h : heights) used += h;
     const double gap = std::max(0.0, (height - used) / 6);

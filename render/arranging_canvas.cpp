@@ -1,6 +1,33 @@
 #include "render/arranging_canvas.h"
 
+#include <cmath>
+
 namespace render {
+
+namespace {
+// Texts shorter than this fit any arrangement's width; longer ones are measured.
+constexpr std::size_t kMeasuredFrom = 32;
+constexpr double kSideRoom = 8;  // kept clear at the screen's edges
+}  // namespace
+
+std::string_view ArrangingCanvas::fitted(std::string_view text, platform::FontSize size,
+                                         float scale) {
+    if (!measure_ || text.size() < kMeasuredFrom || text.find('\n') != std::string_view::npos) return text;
+    const double room = arrangement_->width() - 2 * kSideRoom;
+    if (measure_->textBox(text, 0, 0, platform::Align::Left, size, scale).w <= room) return text;
+    // A line wider than the screen is broken in two at the space nearest its middle.
+    std::size_t best = std::string_view::npos;
+    for (std::size_t i = text.find(' '); i != std::string_view::npos; i = text.find(' ', i + 1))
+        if (best == std::string_view::npos ||
+            std::abs(static_cast<double>(i) - text.size() / 2.0) <
+                std::abs(static_cast<double>(best) - text.size() / 2.0))
+            best = i;
+    if (best == std::string_view::npos) return text;
+    wrapped_.assign(text.substr(0, best));
+    wrapped_ += '\n';
+    wrapped_ += text.substr(best + 1);
+    return wrapped_;
+}
 
 void ArrangingCanvas::sprite(int picture, int frame, double x, double y, double w, double h) {
     if (cabinet_ || !arrangement_) {
@@ -18,7 +45,8 @@ void ArrangingCanvas::text(std::string_view text, double x, double y, platform::
         return;
     }
     const arrange::Placed at = arrangement_->text(screen_, {x, y}, placement_);
-    to_->scaledText(text, at.box.x, at.box.y, color, align, size, static_cast<float>(at.textScale));
+    const auto scale = static_cast<float>(at.textScale);
+    to_->scaledText(fitted(text, size, scale), at.box.x, at.box.y, color, align, size, scale);
 }
 
 }  // namespace render

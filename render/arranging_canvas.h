@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "arrange/arrangement.h"
 #include "platform/sdl/sdl_canvas.h"
 
@@ -10,7 +12,11 @@ namespace render {
 // everything on as it comes.
 class ArrangingCanvas final : public platform::Canvas {
 public:
-    explicit ArrangingCanvas(platform::sdl::ScaledCanvas& to) : to_(&to) {}
+    // `measure` tells how wide a text is drawn, so that a text too long for a narrow screen
+    // can be broken in two; without it, texts are passed on as they come.
+    explicit ArrangingCanvas(platform::sdl::ScaledCanvas& to,
+                             platform::sdl::SdlCanvas* measure = nullptr)
+        : to_(&to), measure_(measure) {}
 
     // The arrangement is kept by the caller for as long as this draws with it.
     void arrange(const arrange::Arrangement& arrangement) {
@@ -25,7 +31,12 @@ public:
               platform::Align align, platform::FontSize size) override;
 
 private:
+    // The text as it fits the screen's width: as it is, or in two lines.
+    std::string_view fitted(std::string_view text, platform::FontSize size, float scale);
+
     platform::sdl::ScaledCanvas* to_;
+    platform::sdl::SdlCanvas* measure_;
+    std::string wrapped_;
     const arrange::Arrangement* arrangement_ = nullptr;
     bool cabinet_ = true;
     arrange::Screen screen_ = arrange::Screen::Lobby;

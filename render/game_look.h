@@ -76,7 +76,7 @@ private:
     FrameCache cache_;
     Surround surround_;
     BackdropSpotter spotter_{canvas_};
-    ArrangingCanvas arranging_{spotter_};
+    ArrangingCanvas arranging_{spotter_, &canvas_};
     bool cached_ = false;
     arrange::Arrangement arrangement_ = arrange::Arrangement::cabinet();
     arrange::Screen screen_ = arrange::Screen::Lobby;
