@@ -20,19 +20,33 @@ HeadlessPicture::TextLibrary::~TextLibrary() {
 }
 
 HeadlessPicture::HeadlessPicture()
-    : frame_(static_cast<int>(core::layout::kWidth), static_cast<int>(core::layout::kHeight)),
-      look_(frame_.renderer()) {
-    look_.setScale(1);
+    : HeadlessPicture(static_cast<int>(core::layout::kWidth),
+                      static_cast<int>(core::layout::kHeight), arrange::Arrangement::cabinet(),
+                      {0, 0, static_cast<int>(core::layout::kWidth),
+                       static_cast<int>(core::layout::kHeight)},
+                      1) {}
+
+HeadlessPicture::HeadlessPicture(int width, int height, const arrange::Arrangement& arrangement,
+                                 const SDL_Rect& box, float scale)
+    : frame_(width, height), look_(frame_.renderer()), box_(box), scale_(scale) {
+    look_.arrange(arrangement);
+    look_.setScale(scale);
 }
 
 HeadlessPicture::~HeadlessPicture() = default;
 
 void HeadlessPicture::begin() {
+    // As the window draws: the space's box as the viewport, then its scale.
+    SDL_Renderer* renderer = frame_.renderer();
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetViewport(renderer, &box_);
+    SDL_RenderSetScale(renderer, scale_, scale_);
     look_.beginFrame();
 }
 
 void HeadlessPicture::finish(const platform::SimulatedAds& ads, bool overlayUp) {
     look_.drawAds(ads, overlayUp);
+    look_.finishFrame(true);  // the surround, where the space leaves some of the picture
     look_.endFrame();
 }
 

@@ -14,6 +14,10 @@ namespace render {
 class HeadlessPicture {
 public:
     HeadlessPicture();
+    // A picture of `width` x `height` pixels with the arrangement's space drawn in `box` at
+    // `scale` pixels a unit of it, the surround around it.
+    HeadlessPicture(int width, int height, const arrange::Arrangement& arrangement,
+                    const SDL_Rect& box, float scale);
     ~HeadlessPicture();
     HeadlessPicture(const HeadlessPicture&) = delete;
     HeadlessPicture& operator=(const HeadlessPicture&) = delete;
@@ -21,6 +25,7 @@ public:
     // Clears the picture; then the frame draws on canvas().
     void begin();
     platform::Canvas& canvas() { return look_.canvas(); }
+    GameLook& look() { return look_; }
     // The simulated advertisements over the finished frame (the banner dimmed while the ad
     // overlay is up).
     void finish(const platform::SimulatedAds& ads, bool overlayUp);
@@ -36,6 +41,8 @@ private:
     TextLibrary text_;  // first in, last out: the fonts close before the library
     platform::sdl::SoftwareFrame frame_;
     GameLook look_;
+    SDL_Rect box_;
+    float scale_;
 };
 
 }  // namespace render
