@@ -20,11 +20,11 @@ HeadlessPicture::TextLibrary::~TextLibrary() {
 }
 
 HeadlessPicture::HeadlessPicture()
-    : HeadlessPicture(static_cast<int>(core::layout::kWidth),
-                      static_cast<int>(core::layout::kHeight), arrange::Arrangement::cabinet(),
-                      {0, 0, static_cast<int>(core::layout::kWidth),
-                       static_cast<int>(core::layout::kHeight)},
-                      1) {}
+    : HeadlessPicture(
+          static_cast<int>(core::layout::kWidth), static_cast<int>(core::layout::kHeight),
+          arrange::Arrangement::cabinet(),
+          {0, 0, static_cast<int>(core::layout::kWidth), static_cast<int>(core::layout::kHeight)},
+          1) {}
 
 HeadlessPicture::HeadlessPicture(int width, int height, const arrange::Arrangement& arrangement,
                                  const SDL_Rect& box, float scale)

@@ -29,33 +29,34 @@ std::vector<InputEvent> ArrangedInput::translate(const InputEvent& event,
     }
     const arrange::Point at{event.x, event.y};
     switch (event.kind) {
-    case Kind::Press: {
-        const auto p = arrangement.toLayout(screen, at, placement);
-        touch_ = p ? Touch::Held : Touch::Ignored;
-        if (!p) return {};
-        screen_ = at;
-        layout_ = *p;
-        return {{Kind::Press, p->x, p->y, event.frame}};
-    }
-    case Kind::Move: {
-        if (touch_ != Touch::Held) return {};
-        std::vector<InputEvent> out;
-        for (const arrange::Point& p :
-             arrange::layoutMoves(arrangement, screen, layout_, screen_, at, placement)) {
-            out.push_back({Kind::Move, p.x, p.y, event.frame});
-            layout_ = p;
+        case Kind::Press: {
+            const auto p = arrangement.toLayout(screen, at, placement);
+            touch_ = p ? Touch::Held : Touch::Ignored;
+            if (!p) return {};
+            screen_ = at;
+            layout_ = *p;
+            return {{Kind::Press, p->x, p->y, event.frame}};
         }
-        screen_ = at;
-        return out;
-    }
-    case Kind::Release: {
-        const bool held = touch_ == Touch::Held;
-        touch_ = Touch::None;
-        if (!held) return {};
-        return {{Kind::Release, layout_.x, layout_.y, event.frame}};
-    }
-    case Kind::Back:
-    case Kind::Key: break;
+        case Kind::Move: {
+            if (touch_ != Touch::Held) return {};
+            std::vector<InputEvent> out;
+            for (const arrange::Point& p :
+                 arrange::layoutMoves(arrangement, screen, layout_, screen_, at, placement)) {
+                out.push_back({Kind::Move, p.x, p.y, event.frame});
+                layout_ = p;
+            }
+            screen_ = at;
+            return out;
+        }
+        case Kind::Release: {
+            const bool held = touch_ == Touch::Held;
+            touch_ = Touch::None;
+            if (!held) return {};
+            return {{Kind::Release, layout_.x, layout_.y, event.frame}};
+        }
+        case Kind::Back:
+        case Kind::Key:
+            break;
     }
     return {event};
 }

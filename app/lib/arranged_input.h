@@ -19,8 +19,7 @@ public:
     // The scene's events for one event of the pointer, unstamped, in order.
     std::vector<platform::InputEvent> translate(const platform::InputEvent& event,
                                                 const arrange::Arrangement& arrangement,
-                                                const core::World& world,
-                                                bool interstitialShowing);
+                                                const core::World& world, bool interstitialShowing);
     // The same, with the table and the placement given.
     std::vector<platform::InputEvent> translate(const platform::InputEvent& event,
                                                 const arrange::Arrangement& arrangement,

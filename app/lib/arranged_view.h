@@ -12,8 +12,8 @@ inline arrange::Screen arrangedScreen(const core::World& world) {
 }
 
 // How a touch is mapped back to the layout now: to an open panel, which takes every touch, as
-// it is drawn (centred); to the ad overlay or the interstitial, which cover the game, over the whole area; else to
-// the part of the layout under the finger.
+// it is drawn (centred); to the ad overlay or the interstitial, which cover the game, over the
+// whole area; else to the part of the layout under the finger.
 inline platform::Placement touchPlacement(const core::World& world, bool interstitialShowing) {
     if (world.scene.capture()) return platform::Placement::Centred;
     if (world.scene.exists<ads::AdTransparent>() || interstitialShowing)

@@ -74,14 +74,16 @@ std::optional<ScreenProblem> screenProblem(const HeadlessScreen& s) {
         return ec == std::errc{} ? std::string(buffer, ptr) : std::string("?");
     };
     if (s.safeWidth() < kSmallestSafeSide || s.safeHeight() < kSmallestSafeSide)
-        return ScreenProblem{"--safe-area", "the insets leave " + figure(s.safeWidth()) + " x " + figure(s.safeHeight()) +
-               " of the " + figure(s.width) + " x " + figure(s.height) +
-               " screen; the safe area needs at least " + figure(kSmallestSafeSide) +
-               " CSS pixels each way"};
+        return ScreenProblem{"--safe-area", "the insets leave " + figure(s.safeWidth()) + " x " +
+                                                figure(s.safeHeight()) + " of the " +
+                                                figure(s.width) + " x " + figure(s.height) +
+                                                " screen; the safe area needs at least " +
+                                                figure(kSmallestSafeSide) + " CSS pixels each way"};
     if (std::round(s.width * s.scale) > kMostPixels || std::round(s.height * s.scale) > kMostPixels)
-        return ScreenProblem{"--scale", "a " + figure(s.width) + " x " + figure(s.height) + " screen at " +
-               figure(s.scale) + " pixels a CSS pixel is more than " + figure(kMostPixels) +
-               " pixels across or down"};
+        return ScreenProblem{"--scale", "a " + figure(s.width) + " x " + figure(s.height) +
+                                            " screen at " + figure(s.scale) +
+                                            " pixels a CSS pixel is more than " +
+                                            figure(kMostPixels) + " pixels across or down"};
     return std::nullopt;
 }
 

@@ -61,8 +61,7 @@ std::string screenBoxJson(const platform::Object& o, const ScreenFit& screen,
     return json.done();
 }
 
-std::string objectJson(const platform::Object& o, const ScreenFit* screen,
-                       arrange::Screen table) {
+std::string objectJson(const platform::Object& o, const ScreenFit* screen, arrange::Screen table) {
     JsonObject json;
     json.add("name", quoted(o.name()));
     if (o.number() != 0) json.add("number", number(o.number()));

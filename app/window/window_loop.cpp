@@ -57,8 +57,7 @@ void WindowLoop::refit() {
             dirty_ = mustShow_ = true;
         }
     }
-    const platform::sdl::LayoutFit fit =
-        s_.window.fit(arrangement_.width(), arrangement_.height());
+    const platform::sdl::LayoutFit fit = s_.window.fit(arrangement_.width(), arrangement_.height());
     if (fit == fit_) return;
     fit_ = fit;
     pointer_.place(fit_, s_.window.pixelsPerPoint());
@@ -70,8 +69,8 @@ ScreenFit WindowLoop::screenFit() const {
 }
 
 void WindowLoop::deliver(const platform::InputEvent& event) {
-    for (const platform::InputEvent& e : arranged_.translate(
-             event, arrangement_, s_.game.world(), s_.game.ads().interstitialShowing()))
+    for (const platform::InputEvent& e : arranged_.translate(event, arrangement_, s_.game.world(),
+                                                             s_.game.ads().interstitialShowing()))
         send(e);
 }
 

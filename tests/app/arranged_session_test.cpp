@@ -56,7 +56,7 @@ std::string field(const std::string& dump, const std::string& key) {
 ProgramRun gameScreenOn(const TempFolder& folder, std::vector<std::string> screen) {
     std::ofstream(folder.file("play.journal")) << "seed 3\n2 press 480 468\n3 release\n";
     std::vector<std::string> args{"--headless", "--replay", folder.file("play.journal").string(),
-                                  "--frames", "10", "--dump-state"};
+                                  "--frames",   "10",       "--dump-state"};
     args.insert(args.end(), screen.begin(), screen.end());
     return runKenoWith(folder, args);
 }
@@ -69,16 +69,24 @@ TEST(HeadlessScreen, TheDumpNamesTheArrangementAndGivesEachObjectsBoxOnTheScreen
     struct Case {
         std::vector<std::string> screen;
         const char* arrangement;
-        double width, height;                // the screen, CSS pixels
-        double left, top, right, bottom;     // its safe area's insets
-        double spotWidth, spotHeight;        // at least
+        double width, height;             // the screen, CSS pixels
+        double left, top, right, bottom;  // its safe area's insets
+        double spotWidth, spotHeight;     // at least
     };
     const Case cases[] = {
         {{}, "cabinet", 960, 640, 0, 0, 0, 0, 60, 46},
         {{"--screen", "844x390", "--scale", "2"}, "wide", 844, 390, 0, 0, 0, 0, 46, 34},
         {{"--screen", "390x844", "--scale", "3"}, "tall", 390, 844, 0, 0, 0, 0, 34, 38},
-        {{"--screen", "844x390", "--safe-area", "47,0,47,21"}, "wide", 844, 390, 47, 0, 47, 21,
-         40, 30},
+        {{"--screen", "844x390", "--safe-area", "47,0,47,21"},
+         "wide",
+         844,
+         390,
+         47,
+         0,
+         47,
+         21,
+         40,
+         30},
         {{"--screen", "1180x820", "--scale", "2"}, "cabinet", 1180, 820, 0, 0, 0, 0, 73, 56},
     };
     for (const Case& c : cases) {
@@ -179,7 +187,8 @@ TEST(HeadlessScreen, BadScreenOptionsAreRefusedWithAShortPlainLine) {
 class TallSession : public testing::Test {
 protected:
     TallSession()
-        : game(options(), sound, device), writer(journalText, 11),
+        : game(options(), sound, device),
+          writer(journalText, 11),
           tall(Arrangement::forArea(390, 844)) {
         game.start();
     }
@@ -217,8 +226,8 @@ protected:
     // under it on the screen are added to `crossed`.
     void swipe(Point from, Point to, int steps, std::set<int>& crossed) {
         for (int i = 1; i <= steps; ++i) {
-            touch(Kind::Move, {from.x + (to.x - from.x) * i / steps,
-                               from.y + (to.y - from.y) * i / steps});
+            touch(Kind::Move,
+                  {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
             frames(1);
         }
         for (int i = 0; i <= 1000; ++i) {
@@ -250,8 +259,8 @@ TEST_F(TallSession, AJournalMadeByTouchReplaysInTheCabinetToTheSameRecord) {
     tap(onScreen(Screen::Game, layout::kBetMax));
     // A press on the screen beside the board, where no part of the layout is shown, does
     // nothing, nor does the rest of its touch.
-    const Point beside{1, tall.box(Screen::Game, layout::spot(1), platform::Placement::InPlace).y -
-                              20};
+    const Point beside{
+        1, tall.box(Screen::Game, layout::spot(1), platform::Placement::InPlace).y - 20};
     ASSERT_FALSE(tall.toLayout(Screen::Game, beside, platform::Placement::InPlace));
     const std::string before = journalText.str();
     touch(Kind::Press, beside);

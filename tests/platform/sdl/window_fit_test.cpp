@@ -189,7 +189,7 @@ TEST(PointerFit, MapsIntoTheUnitsOfTheArrangementFitted) {
     EXPECT_EQ(fit.spaceWidth, 750);
     PointerInput pointer(960, 640);
     pointer.place(fit, {2, 2});
-    EXPECT_FALSE(pointer.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 20, 100)));  // the notch
+    EXPECT_FALSE(pointer.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 20, 100)));   // the notch
     EXPECT_FALSE(pointer.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 400, 380)));  // the bar
     // 960 x 640 is no longer the edge: a point right of it in the arrangement counts.
     expectAt(pointer.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 796, 368)), Kind::Press, 749, 368);
