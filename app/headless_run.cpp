@@ -9,6 +9,7 @@
 #include "app/lib/replay_folder.h"
 #include "app/lib/state_dump.h"
 #include "app/lib/write_problem.h"
+#include "app/window/arranged_fit.h"
 #include "app/window/screenshot.h"
 #include "platform/headless/counting_sound.h"
 #include "platform/headless/headless_device.h"
@@ -51,13 +52,14 @@ int runHeadless(const Options& options) {
     // Every frame is drawn, as in the window, though nothing is shown: drawing may write the
     // record (the session summary works out its percentage as it is drawn).
     platform::NullCanvas canvas;
+    const ArrangedFit screen = fitScreen(options.screen);
     int exitCode = 0;
     bool shot = false;
     while (game.world().scene.frame() < frames && !device.quitRequested()) {
         const bool last = game.world().scene.frame() + 1 >= frames;
         if (last && options.screenshot) {
             errno = 0;
-            shot = saveScreenshot(game, *options.screenshot);
+            shot = saveScreenshot(game, *options.screenshot, screen);
             if (!shot) {
                 const int error = errno;
                 std::cerr << "keno: cannot save the picture "
@@ -75,7 +77,10 @@ int runHeadless(const Options& options) {
         exitCode = kNoScreenshot;
     }
 
-    if (options.dumpState) std::cout << dumpState(game.world()) << '\n';
+    if (options.dumpState) {
+        const ScreenFit onScreen = inPoints(screen, options.screen.scale);
+        std::cout << dumpState(game.world(), &onScreen) << '\n';
+    }
     return exitCode;
 }
 

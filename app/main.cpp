@@ -38,6 +38,49 @@ int main(int argc, char** argv) {
                  "Print lines on standard error as each save and each write of the "
                  "recall begins and completes");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
+    // A check that refuses a value `read` cannot take, saying what the option takes.
+    const auto takes = [](auto read, const char* what, const char* shape) {
+        return CLI::Validator(
+            [read, what](const std::string& text) {
+                return read(text) ? std::string() : std::string("give ") + what + ", not " + text;
+            },
+            shape);
+    };
+    cli.add_option_function<std::string>(
+           "--screen",
+           [&options](const std::string& text) {
+               const app::HeadlessScreen size = *app::screenSize(text);
+               options.screen.width = size.width;
+               options.screen.height = size.height;
+               options.screenGiven = true;
+           },
+           "With --headless: the screen's size in CSS pixels (default 960x640); the arrangement "
+           "of the game is chosen by its safe area's shape")
+        ->check(takes([](const std::string& t) { return app::screenSize(t).has_value(); },
+                      app::kScreenSizes, "WxH"));
+    cli.add_option_function<std::string>(
+           "--scale",
+           [&options](const std::string& text) {
+               options.screen.scale = *app::deviceScale(text);
+               options.screenGiven = true;
+           },
+           "With --headless: output pixels per CSS pixel, the device pixel ratio (default 1)")
+        ->check(takes([](const std::string& t) { return app::deviceScale(t).has_value(); },
+                      app::kScales, "S"));
+    cli.add_option_function<std::string>(
+           "--safe-area",
+           [&options](const std::string& text) {
+               app::readInsets(text, options.screen);
+               options.screenGiven = true;
+           },
+           "With --headless: the insets of the screen's safe area in CSS pixels (a notch, a "
+           "home bar; default 0,0,0,0)")
+        ->check(takes(
+            [](const std::string& t) {
+                app::HeadlessScreen s;
+                return app::readInsets(t, s);
+            },
+            app::kInsets, "L,T,R,B"));
     try {
         cli.parse(argc, argv);
         // A headless run's only input is its --replay journal: there is no session to record.
@@ -45,6 +88,13 @@ int main(int argc, char** argv) {
             throw CLI::ValidationError("--record",
                                        "records a session played in the window; a headless "
                                        "run plays its --replay journal, which is the record");
+        // The window's screen is the window itself.
+        if (!options.headless && options.screenGiven)
+            throw CLI::ValidationError("--screen, --scale and --safe-area",
+                                       "set the screen of a --headless run; the window's "
+                                       "screen is its own size");
+        if (const auto problem = app::screenProblem(options.screen))
+            throw CLI::ValidationError(problem->option, problem->why);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }

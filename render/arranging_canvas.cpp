@@ -12,7 +12,8 @@ constexpr double kSideRoom = 8;  // kept clear at the screen's edges
 
 std::string_view ArrangingCanvas::fitted(std::string_view text, platform::FontSize size,
                                          float scale) {
-    if (!measure_ || text.size() < kMeasuredFrom || text.find('\n') != std::string_view::npos) return text;
+    if (!measure_ || text.size() < kMeasuredFrom || text.find('\n') != std::string_view::npos)
+        return text;
     const double room = arrangement_->width() - 2 * kSideRoom;
     if (measure_->textBox(text, 0, 0, platform::Align::Left, size, scale).w <= room) return text;
     // A line wider than the screen is broken in two at the space nearest its middle.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/layout.h"
+
 namespace render {
 
 // The renderer shows what the art paints: its painter, fonts and pictures by their own names.
@@ -27,9 +29,13 @@ int pixels(double units, float scale) {
 }  // namespace
 
 HeadlessPicture::HeadlessPicture(const arrange::Arrangement& arrangement, float scale)
-    : frame_(pixels(arrangement.width(), scale), pixels(arrangement.height(), scale)),
-      look_(frame_.renderer()) {
-    if (scale != 1) SDL_RenderSetScale(frame_.renderer(), scale, scale);
+    : HeadlessPicture(
+          pixels(arrangement.width(), scale), pixels(arrangement.height(), scale), arrangement,
+          {0, 0, pixels(arrangement.width(), scale), pixels(arrangement.height(), scale)}, scale) {}
+
+HeadlessPicture::HeadlessPicture(int width, int height, const arrange::Arrangement& arrangement,
+                                 const SDL_Rect& box, float scale)
+    : frame_(width, height), look_(frame_.renderer()), box_(box), scale_(scale) {
     look_.arrange(arrangement);
     look_.setScale(scale);
 }
@@ -37,11 +43,17 @@ HeadlessPicture::HeadlessPicture(const arrange::Arrangement& arrangement, float 
 HeadlessPicture::~HeadlessPicture() = default;
 
 void HeadlessPicture::begin() {
+    // As the window draws: the space's box as the viewport, then its scale.
+    SDL_Renderer* renderer = frame_.renderer();
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetViewport(renderer, &box_);
+    SDL_RenderSetScale(renderer, scale_, scale_);
     look_.beginFrame();
 }
 
 void HeadlessPicture::finish(const platform::SimulatedAds& ads, bool overlayUp) {
     look_.drawAds(ads, overlayUp);
+    look_.finishFrame(true);  // the surround, where the space leaves some of the picture
     look_.endFrame();
 }
 

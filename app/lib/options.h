@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/lib/screen_options.h"
+
 namespace app {
 
 // The command line of `keno`.
@@ -17,6 +19,8 @@ struct Options {
     bool dumpState = false;                 // print the record and the screen as JSON at exit
     bool traceSaves = false;                // one line on stderr after each completed save
     bool fullscreen = false;
+    HeadlessScreen screen;     // --screen, --scale, --safe-area: what a headless run shows
+    bool screenGiven = false;  // one of them was given
 };
 
 // Runs the game with no window; returns the process exit code.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/lib/arranged_view.h"
+
 namespace app {
 
 namespace {
@@ -45,7 +47,21 @@ private:
     std::string text_;
 };
 
-std::string objectJson(const platform::Object& o) {
+std::string screenBoxJson(const platform::Object& o, const ScreenFit& screen,
+                          arrange::Screen table) {
+    const arrange::Rect b = screen.arrangement.box(table, {o.x, o.y, o.w, o.h}, o.placement);
+    // To a thousandth of a CSS pixel: the renderer's scale is a float, whose last digits say
+    // nothing.
+    const auto css = [](double v) { return number(std::round(v * 1000) / 1000); };
+    JsonObject json;
+    json.add("x", css(screen.left + b.x * screen.scale));
+    json.add("y", css(screen.top + b.y * screen.scale));
+    json.add("w", css(b.w * screen.scale));
+    json.add("h", css(b.h * screen.scale));
+    return json.done();
+}
+
+std::string objectJson(const platform::Object& o, const ScreenFit* screen, arrange::Screen table) {
     JsonObject json;
     json.add("name", quoted(o.name()));
     if (o.number() != 0) json.add("number", number(o.number()));
@@ -55,6 +71,7 @@ std::string objectJson(const platform::Object& o) {
     json.add("h", number(o.h));
     json.add("frame", number(o.shownFrame()));
     json.add("visible", o.visible ? "true" : "false");
+    if (screen) json.add("screenBox", screenBoxJson(o, *screen, table));
     return json.done();
 }
 
@@ -105,11 +122,13 @@ std::string recalledGameJson(const core::RecalledGame& g) {
 
 }  // namespace
 
-std::string dumpState(const core::World& world) {
+std::string dumpState(const core::World& world, const ScreenFit* screen) {
     core::GameState s = world.s;  // the array accessors take a record they may write
     JsonObject json;
     json.add("framesRun", number(static_cast<double>(world.scene.frame())));
     json.add("screen", quoted(world.scene.screenName()));
+    if (screen) json.add("arrangement", quoted(std::string(screen->arrangement.name())));
+    const arrange::Screen table = arrangedScreen(world);
     for (const auto& field : core::scalarFields()) json.add(field.name, number(s.*(field.member)));
     for (const auto& array : core::arrayFields()) {
         const double* values = array.data(s);
@@ -120,7 +139,7 @@ std::string dumpState(const core::World& world) {
     std::string objects = "[";
     bool first = true;
     for (const platform::Object* o : world.scene.objects()) {
-        objects += (first ? "" : ",") + objectJson(*o);
+        objects += (first ? "" : ",") + objectJson(*o, screen, table);
         first = false;
     }
     json.add("objects", objects + "]");

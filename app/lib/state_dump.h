@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/lib/screen_fit.h"
 #include "core/world.h"
 
 namespace app {
@@ -11,6 +12,9 @@ namespace app {
 // one), position, size, picture frame and whether it is shown; and "history": the game
 // recall, newest first, each game with "game", "denom", "bet", "marked", "drawn", "hits",
 // "paid" (credits) and "bonus" (null, or {"plays": [{"drawn", "hits", "paid"}...], "total"}).
-std::string dumpState(const core::World& world);
+// With `screen`, also "arrangement" (its name: cabinet, wide or tall) and, for each object,
+// "screenBox": {x, y, w, h}, where its picture is shown on that screen (by its placement), in
+// CSS pixels from the screen's top-left.
+std::string dumpState(const core::World& world, const ScreenFit* screen = nullptr);
 
 }  // namespace app

@@ -51,6 +51,8 @@ void drawNotSavedNotice(platform::Canvas& canvas, SaveNotice notice, bool gameSc
     if (text == nullptr) return;
     const double right = core::layout::kWidth - kMargin;
     const double top = gameScreen ? kRightOfSignTop : kMargin;
+    // In the corner of the whole arrangement, whatever part of the layout stands there.
+    canvas.setPlacement(platform::Placement::OverAll);
     // A shadow below and to the right: readable over the light and the dark parts of a screen.
     canvas.text(text, right + kShadow, top + kShadow, kShade, platform::Align::Right,
                 platform::FontSize::Small);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/window/arranged_canvas.h"
+#include "app/window/arranged_fit.h"
 #include "app/window/not_saved_notice.h"
 #include "core/layout.h"
 #include "fx/effect.h"
@@ -36,16 +38,40 @@ WindowLoop::WindowLoop(Setup setup)
     if (SDL_GetRendererInfo(s_.window.renderer(), &info) == 0 &&
         (info.flags & SDL_RENDERER_SOFTWARE) == 0)
         s_.look.cacheFrames();
+    s_.look.arrange(arrangement_);
     noteAds();
     refit();
 }
 
 void WindowLoop::refit() {
-    const platform::sdl::LayoutFit fit = s_.window.fit();
+    const SDL_FPoint safe = s_.window.safeSize();
+    if (safe.x != safe_.x || safe.y != safe_.y) {
+        safe_ = safe;
+        const arrange::Arrangement a = arrange::Arrangement::forArea(safe.x, safe.y);
+        if (!(a == arrangement_)) {
+            // A touch under way was placed in the old arrangement: it ends here, and the
+            // finger starts a new one once it is lifted. No frame runs for the change.
+            if (auto release = pointer_.cancel()) deliver(*release);
+            arrangement_ = a;
+            s_.look.arrange(arrangement_);
+            dirty_ = mustShow_ = true;
+        }
+    }
+    const platform::sdl::LayoutFit fit = s_.window.fit(arrangement_.width(), arrangement_.height());
     if (fit == fit_) return;
     fit_ = fit;
     pointer_.place(fit_, s_.window.pixelsPerPoint());
     dirty_ = mustShow_ = true;
+}
+
+ScreenFit WindowLoop::screenFit() const {
+    return inPoints({arrangement_, fit_}, s_.window.pixelsPerPoint().x);
+}
+
+void WindowLoop::deliver(const platform::InputEvent& event) {
+    for (const platform::InputEvent& e : arranged_.translate(event, arrangement_, s_.game.world(),
+                                                             s_.game.ads().interstitialShowing()))
+        send(e);
 }
 
 void WindowLoop::send(platform::InputEvent event) {
@@ -66,7 +92,7 @@ void WindowLoop::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    if (auto release = pointer_.cancel()) send(*release);
+                    if (auto release = pointer_.cancel()) deliver(*release);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
@@ -94,7 +120,7 @@ void WindowLoop::handle(const SDL_Event& e) {
         default:
             break;
     }
-    if (auto event = pointer_.translate(e)) send(*event);
+    if (auto event = pointer_.translate(e)) deliver(*event);
 }
 
 bool WindowLoop::unchangedNext() const {
@@ -124,7 +150,8 @@ void WindowLoop::present(bool target) {
         scale_ = scale;
     }
     s_.look.beginFrame();
-    s_.game.runFrame(&s_.look.canvas());
+    ArrangedCanvas canvas(s_.look, s_.game.world());
+    s_.game.runFrame(&canvas);
     s_.look.drawAds(s_.game.ads(), screens::screenCovered(s_.game.world()));
     drawNotSavedNotice(s_.look.canvas(), s_.game.saveNotice(),
                        s_.game.world().scene.screenName() == screens::kGameScreen);

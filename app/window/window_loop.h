@@ -5,8 +5,11 @@
 #include <functional>
 #include <optional>
 
+#include "app/lib/arranged_input.h"
 #include "app/lib/game_app.h"
 #include "app/lib/journal.h"
+#include "app/lib/screen_fit.h"
+#include "arrange/arrangement.h"
 #include "platform/sdl/fixed_step.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_device.h"
@@ -42,12 +45,17 @@ public:
     void run();
 
     std::uint64_t presented() const { return presented_; }
+    // The arrangement shown and where it stands in the window, in window points (for the dump).
+    ScreenFit screenFit() const;
 
 private:
     void handle(const SDL_Event& event);
+    // An event of the pointer, in the arrangement's units: the scene's events for it.
+    void deliver(const platform::InputEvent& event);
     void send(platform::InputEvent event);
-    // Follows the layout's place on the output (a resize, a new safe area): the pointer maps
-    // through it, and a change draws the screen again.
+    // Follows the safe area's size and place on the output (a resize, a turn, a new safe area):
+    // the arrangement is chosen by its size, the pointer maps through its fit, and a change
+    // draws the screen again.
     void refit();
     // True when the coming frame changes nothing on screen.
     bool unchangedNext() const;
@@ -67,6 +75,9 @@ private:
     std::uint64_t presented_ = 0;
     float scale_ = 0;
     platform::sdl::LayoutFit fit_;
+    SDL_FPoint safe_{0, 0};  // the safe area's size the arrangement was chosen by
+    arrange::Arrangement arrangement_ = arrange::Arrangement::cabinet();
+    ArrangedInput arranged_;
     struct AdState {
         bool banner = false;
         int x = 0, y = 0;

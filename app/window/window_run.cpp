@@ -104,7 +104,10 @@ int runWindow(const Options& options) {
     if (options.frames)
         std::cerr << "keno: " << loop.presented() << " of " << game.world().scene.frame()
                   << " frames presented\n";
-    if (options.dumpState) std::cout << dumpState(game.world()) << '\n';
+    if (options.dumpState) {
+        const ScreenFit onScreen = loop.screenFit();
+        std::cout << dumpState(game.world(), &onScreen) << '\n';
+    }
     return 0;
 }
 

@@ -5,8 +5,11 @@
 
 namespace platform::sdl {
 
-LayoutFit fitLayout(int width, int height, int layoutWidth, int layoutHeight, const Insets& safe) {
+LayoutFit fitLayout(int width, int height, double layoutWidth, double layoutHeight,
+                    const Insets& safe) {
     LayoutFit fit;
+    fit.spaceWidth = layoutWidth;
+    fit.spaceHeight = layoutHeight;
     fit.outputWidth = width;
     fit.outputHeight = height;
     // Insets are whole pixels, and never more than the output: a layout always shows.

@@ -9,14 +9,17 @@ struct Insets {
     friend bool operator==(const Insets&, const Insets&) = default;
 };
 
-// Where the layout stands on the output: scaled to fit inside the safe area and centred there,
-// in whole output pixels. The rest of the output is the surround, which only the background
-// covers. Without insets it is exactly where SDL's logical size letterboxes it.
+// Where a space of units (the layout, or an arrangement of it) stands on the output: scaled to
+// fit inside the safe area and centred there, in whole output pixels. The rest of the output
+// is the surround, which only the background covers. Without insets the 960 x 640 layout is
+// exactly where SDL's logical size letterboxes it.
 struct LayoutFit {
-    float scale = 1;  // output pixels per layout unit
-    SDL_Rect box{};   // the output pixels the layout covers
+    float scale = 1;  // output pixels per unit of the space
+    SDL_Rect box{};   // the output pixels the space covers
     int outputWidth = 0;
     int outputHeight = 0;
+    double spaceWidth = 0;  // the space fitted, in its units
+    double spaceHeight = 0;
 
     double layoutX(double pixelX) const { return (pixelX - box.x) / scale; }
     double layoutY(double pixelY) const { return (pixelY - box.y) / scale; }
@@ -26,13 +29,14 @@ struct LayoutFit {
     }
     friend bool operator==(const LayoutFit& a, const LayoutFit& b) {
         return a.scale == b.scale && SDL_RectEquals(&a.box, &b.box) &&
-               a.outputWidth == b.outputWidth && a.outputHeight == b.outputHeight;
+               a.outputWidth == b.outputWidth && a.outputHeight == b.outputHeight &&
+               a.spaceWidth == b.spaceWidth && a.spaceHeight == b.spaceHeight;
     }
 };
 
-// The fit of a layout of `layoutWidth` x `layoutHeight` units on an output of `width` x
+// The fit of a space of `layoutWidth` x `layoutHeight` units on an output of `width` x
 // `height` pixels, `safe` (in output pixels) kept clear.
-LayoutFit fitLayout(int width, int height, int layoutWidth, int layoutHeight,
+LayoutFit fitLayout(int width, int height, double layoutWidth, double layoutHeight,
                     const Insets& safe = {});
 
 }  // namespace platform::sdl

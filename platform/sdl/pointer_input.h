@@ -13,18 +13,20 @@ namespace platform::sdl {
 // Each physical press counts once: SDL's synthesized twins (mouse events made from touches
 // and touches made from the mouse) are skipped, a press while the pointer is already down is
 // ignored, and a press on the surround outside the layout does not start a touch.
-// Positions are taken to layout units through the layout's fit: the mouse comes in window
-// points, a finger as fractions of the whole output (the renderer has no logical size).
+// Positions are taken to the units of the space fitted (the layout, or the arrangement of it
+// shown) through its fit: the mouse comes in window points, a finger as fractions of the whole
+// output (the renderer has no logical size).
 class PointerInput {
 public:
-    PointerInput(double layoutWidth, double layoutHeight)
-        : width_(layoutWidth), height_(layoutHeight) {
-        fit_.box = {0, 0, static_cast<int>(layoutWidth), static_cast<int>(layoutHeight)};
+    PointerInput(double spaceWidth, double spaceHeight) {
+        fit_.box = {0, 0, static_cast<int>(spaceWidth), static_cast<int>(spaceHeight)};
         fit_.outputWidth = fit_.box.w;
         fit_.outputHeight = fit_.box.h;
+        fit_.spaceWidth = spaceWidth;
+        fit_.spaceHeight = spaceHeight;
     }
 
-    // Where the layout now stands, and the output pixels of a window point.
+    // Where the space now stands (and so its size), and the output pixels of a window point.
     void place(const LayoutFit& fit, SDL_FPoint pixelsPerPoint) {
         fit_ = fit;
         density_ = pixelsPerPoint;
@@ -38,7 +40,9 @@ public:
 
 private:
     enum class Source { None, Mouse, Finger };
-    bool inside(double x, double y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
+    bool inside(double x, double y) const {
+        return x >= 0 && x < fit_.spaceWidth && y >= 0 && y < fit_.spaceHeight;
+    }
     std::optional<InputEvent> press(Source source, double x, double y);
     std::optional<InputEvent> move(double x, double y);
     std::optional<InputEvent> release();
@@ -51,8 +55,6 @@ private:
         return fit_.layoutY(y * static_cast<double>(fit_.outputHeight));
     }
 
-    double width_;
-    double height_;
     LayoutFit fit_;
     SDL_FPoint density_{1, 1};
     Source source_ = Source::None;

@@ -57,13 +57,21 @@ SDL_FPoint Window::pixelsPerPoint() const {
             static_cast<float>(ph) / static_cast<float>(h)};
 }
 
-LayoutFit Window::fit() const {
+SDL_FPoint Window::safeSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const double across = static_cast<double>(w) - safe_.left - safe_.right;
+    const double down = static_cast<double>(h) - safe_.top - safe_.bottom;
+    return {static_cast<float>(std::max(1.0, across)), static_cast<float>(std::max(1.0, down))};
+}
+
+LayoutFit Window::fit(double spaceWidth, double spaceHeight) const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const SDL_FPoint density = pixelsPerPoint();
     const Insets safe{safe_.left * density.x, safe_.top * density.y, safe_.right * density.x,
                       safe_.bottom * density.y};
-    return fitLayout(std::max(1, w), std::max(1, h), layoutWidth_, layoutHeight_, safe);
+    return fitLayout(std::max(1, w), std::max(1, h), spaceWidth, spaceHeight, safe);
 }
 
 void Window::drawInLayout(const LayoutFit& fit) {

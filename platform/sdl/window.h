@@ -31,7 +31,11 @@ public:
     Uint32 id() const { return SDL_GetWindowID(window_); }
 
     // Where the layout stands on the output now; changes with every resize.
-    LayoutFit fit() const;
+    LayoutFit fit() const { return fit(layoutWidth_, layoutHeight_); }
+    // Where a space of that many units (an arrangement of the layout) stands on the output now.
+    LayoutFit fit(double spaceWidth, double spaceHeight) const;
+    // The safe area's width and height in window points: what an arrangement is chosen by.
+    SDL_FPoint safeSize() const;
     // Output pixels per layout unit.
     float outputScale() const { return fit().scale; }
     // Output pixels per window point (mouse positions come in points), across and down.

@@ -342,7 +342,8 @@ TEST(HeadlessProgram, AJournalOfKeysReplaysAsTheSameTapsDo) {
     const std::string byKeys = dump(keys.str());
     EXPECT_EQ(dump(keys.str()), byKeys);
     EXPECT_NE(byKeys.find("\"name\":\"FxKeyFocus\",\"number\":12"), std::string::npos);
-    const std::regex cosmetic(",?\\{\"name\":\"Fx[^}]*\\}");
+    // An object holds one object of its own, its screenBox.
+    const std::regex cosmetic(",?\\{\"name\":\"Fx[^{}]*(\\{[^{}]*\\}[^{}]*)?\\}");
     EXPECT_EQ(std::regex_replace(byKeys, cosmetic, ""),
               std::regex_replace(dump(taps.str()), cosmetic, ""));
     EXPECT_EQ(numberOf(byKeys, "wins") + numberOf(byKeys, "losses"), 1);

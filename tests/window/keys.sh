@@ -3,7 +3,7 @@
 # Xvfb: Space opens the game screen, M bets, the arrows walk the focus and Enter marks three
 # spots, S sets speed 2, Space starts; after the game Escape goes back to the lobby. The spots
 # and the game are checked in the window's dump, and the recorded journal (key lines) replays
-# headless to the same dump and the same save file. About 20 seconds.
+# headless on the same screen to the same dump and the same save file. About 20 seconds.
 #
 #   tests/window/keys.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshots
 set -euo pipefail
@@ -51,8 +51,9 @@ games=$(($(grep -o '"wins":[0-9]*' state.json | cut -d: -f2) + $(grep -o '"losse
 grep -q '"screen":"GameStart"' state.json || fail "Escape did not go back to the lobby"
 
 frames=$(grep -o '"framesRun":[0-9]*' state.json | cut -d: -f2)
+# On the window's screen, so that the arrangement and the boxes on the screen are the same too.
 "$keno" --headless --data-dir replay-data --replay journal.txt --frames "$frames" --dump-state \
-  >replay-state.json
+  --screen 844x390 >replay-state.json
 cmp -s state.json replay-state.json || fail "the replay differs: diff state.json replay-state.json"
 cmp -s data/savedata.ini replay-data/savedata.ini || fail "the replay saved another file"
 echo "keys test: passed ($(grep -c ' key ' journal.txt) key lines, $frames frames)"

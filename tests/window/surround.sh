@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The window at shapes other than the layout's, under Xvfb with no window manager. At a phone's
-# 844 x 390 (19.5:9) the window shows the lobby's reference picture, tests/render/reference/
-# fill-phone-lobby.png. Resized to 1200 x 640 the layout stays at one pixel a unit, 120 pixels
-# in, and the lobby's backdrop goes on to the window's edges on both sides without a seam; a
+# The window at shapes other than the layout's that keep the cabinet, under Xvfb with no window
+# manager (a phone's shapes take other arrangements: arrangements.sh). Resized to 1040 x 640
+# the layout stays at one pixel a unit, 40 pixels in, and the lobby's backdrop goes on to the window's edges on both sides without a seam; a
 # click on that surround presses nothing, a click on Play through the new place opens the game
 # screen, and the window's layout is the headless picture of the same frame. Resized to 900 x 800
 # (0.9375 pixels a unit, bands above and below) the bands are filled too, and a click on Play
@@ -13,7 +12,6 @@ set -euo pipefail
 
 . "$(dirname "$0")/under_xvfb.sh"
 under_xvfb surround "surround test" 90 1600x1000x24 "$@"
-keno_script=$(realpath "$0")
 rm -rf data picture-data
 export SDL_AUDIODRIVER=dummy
 
@@ -35,39 +33,23 @@ wid=$(keno_window)
 [ -n "$wid" ] || fail "no window"
 sleep 0.5
 
-# A phone's shape, 19.5:9: the window draws the reference picture of the lobby there, the
-# surround to the pixel and the layout within the renderers' rounding along the pictures' edges.
-xdotool windowsize "$wid" 844 390
-sleep 1
-import -window "$wid" phone-lobby.png
-reference=$(dirname "$keno_script")/../render/reference/fill-phone-lobby.png
-[ "$(identify -format '%wx%h' phone-lobby.png)" = 844x390 ] || fail "the window did not take 844x390"
-for band in 129x390+0+0 130x390+714+0; do
-  convert phone-lobby.png -crop $band +repage band.png
-  convert "$reference" -crop $band +repage band-reference.png
-  n=$(compare -metric AE -fuzz 16% band.png band-reference.png null: 2>&1 || true)
-  [ "${n%%.*}" -le 50 ] || fail "$n pixels of the band $band differ from $reference (phone-lobby.png)"
-done
-n=$(compare -metric AE -fuzz 16% phone-lobby.png "$reference" phone-diff.png 2>&1 || true)
-[ "${n%%.*}" -le 16000 ] || fail "$n pixels of the phone-shaped window differ from $reference (phone-diff.png)"
-
-xdotool windowsize "$wid" 1200 640
+xdotool windowsize "$wid" 1040 640
 sleep 1
 import -window "$wid" wide-lobby.png
-[ "$(identify -format '%wx%h' wide-lobby.png)" = 1200x640 ] || fail "the window did not take 1200x640"
-for band in 120x640+0+0 120x640+1080+0; do
+[ "$(identify -format '%wx%h' wide-lobby.png)" = 1040x640 ] || fail "the window did not take 1040x640"
+for band in 40x640+0+0 40x640+1000+0; do
   n=$(colours wide-lobby.png $band)
   [ "$n" -gt 100 ] || fail "the band $band holds $n colours: not the backdrop continued (wide-lobby.png)"
 done
 # Above the floor the layout's outer columns are backdrop only: no edge where the two meet.
-for x in 120 1080; do
+for x in 40 1000; do
   step=$(seam wide-lobby.png $x 0 520)
   at_most "$step" 0.01 || fail "a seam at x = $x: columns differ by $step (wide-lobby.png)"
 done
 
-xdotool mousemove --window "$wid" 40 300 click 1 # the surround: nothing there to press
+xdotool mousemove --window "$wid" 20 300 click 1 # the surround: nothing there to press
 sleep 0.4
-xdotool mousemove --window "$wid" 600 468 click 1 # Play, 120 pixels in
+xdotool mousemove --window "$wid" 520 468 click 1 # Play, 40 pixels in
 sleep 1
 import -window "$wid" wide-game.png
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
@@ -100,9 +82,9 @@ first=$(grep -m1 ' press ' journal.txt | cut -d' ' -f3-)
 back=$(grep -m1 ' back$' journal.txt | cut -d' ' -f1)
 "$keno" --headless --data-dir picture-data --replay journal.txt --frames $((back - 5)) \
   --screenshot headless.png
-convert wide-game.png -crop 960x640+120+0 +repage wide-game-layout.png
+convert wide-game.png -crop 960x640+40+0 +repage wide-game-layout.png
 different=$(compare -metric AE -fuzz 10% wide-game-layout.png headless.png picture-diff.png 2>&1 || true)
 [ "${different%%.*}" -lt 12000 ] ||
   fail "$different pixels of the wide window's layout differ from the headless picture (picture-diff.png)"
 
-echo "surround test: passed (844x390, 1200x640 and 900x800)"
+echo "surround test: passed (1040x640 and 900x800)"

@@ -175,3 +175,27 @@ TEST(PointerFit, FollowsTheLayoutWhenTheWindowChanges) {
 }
 
 }  // namespace
+
+// The space fitted may be an arrangement's rather than the layout's: a phone's wide one is its
+// safe area, 844 x 390 points with a notch's 47 on each side and 21 of home bar, at two pixels
+// a point. The pointer maps into the arrangement's units, and a press on an inset (outside
+// its space) is ignored.
+TEST(PointerFit, MapsIntoTheUnitsOfTheArrangementFitted) {
+    const LayoutFit fit = fitLayout(1688, 780, 750, 369, {94, 0, 94, 42});
+    EXPECT_FLOAT_EQ(fit.scale, 2);
+    EXPECT_EQ(fit.box.x, 94);
+    EXPECT_EQ(fit.box.w, 1500);
+    EXPECT_EQ(fit.box.h, 738);
+    EXPECT_EQ(fit.spaceWidth, 750);
+    PointerInput pointer(960, 640);
+    pointer.place(fit, {2, 2});
+    EXPECT_FALSE(pointer.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 20, 100)));   // the notch
+    EXPECT_FALSE(pointer.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 400, 380)));  // the bar
+    // 960 x 640 is no longer the edge: a point right of it in the arrangement counts.
+    expectAt(pointer.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 796, 368)), Kind::Press, 749, 368);
+    expectAt(pointer.translate(mouseButton(SDL_MOUSEBUTTONUP, 796, 368)), Kind::Release, 749, 368);
+    // Fitted again the other way up (390 x 844 points, tall), the same point is outside.
+    pointer.place(fitLayout(780, 1688, 390, 844), {2, 2});
+    EXPECT_FALSE(pointer.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 796, 368)));
+    expectAt(pointer.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 389, 843)), Kind::Press, 389, 843);
+}
