@@ -89,11 +89,20 @@ std::vector<Region> lobbyRegions(double left, double top, double width, double h
     constexpr Rect kPlayStage{340, 404, 280, 128};
     const double signScale = width / kSign.w;
     const double playScale = 0.62 * width / kPlayStage.w;
-    const std::array<double, 5> heights{kSign.h * signScale, 96, 44, 76, kPlayStage.h * playScale};
+    const std::array<double, 5> heights{kSign.h * signScale, 84, 44, 76, kPlayStage.h * playScale};
     double used = kFloor;
     for (double h : heights) used += h;
-    const double gap = std::max(0.0, (height - used) / 6);
-    const auto boxes = stack<5>(left, width, top + gap / 2, gap, heights);
+    // The room left over goes between the pieces, least between the texts that belong
+    // together, most round PLAY.
+    constexpr std::array<double, 6> kShares{0.10, 0.08, 0.02, 0.16, 0.32, 0.32};
+    const double spare = std::max(0.0, height - used);
+    std::array<Rect, 5> boxes{};
+    double y = top;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        y += spare * kShares[i];
+        boxes[i] = {left, y, width, heights[i]};
+        y += heights[i];
+    }
     std::vector<Region> out;
     out.push_back(even("sign", kSign, boxes[0], signScale));
     out.push_back(even("texts", kTexts, boxes[1], kTextScale));
