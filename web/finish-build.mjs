@@ -22,7 +22,13 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const buildDir = path.resolve(process.argv[2] ?? path.join(here, '..', 'build-web'));
 const at = (name) => path.join(buildDir, name);
 
-const painted = ['icon-48.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'sign.jpg'];
+const painted = [
+  'icon-48.png',
+  'icon-192.png',
+  'icon-512.png',
+  'icon-maskable-512.png',
+  'sign.jpg',
+];
 for (const icon of painted) {
   if (!existsSync(at(icon))) throw new Error(`${at(icon)} is missing: the icons are painted first`);
 }
@@ -76,7 +82,10 @@ update(
     .replace(partMarker, () => part)
     .replaceAll(sizeMarker, String(statSync(at('index.wasm')).size)),
 );
-if (!existsSync(at('title.otf')) || !readFileSync(titleFont).equals(readFileSync(at('title.otf')))) {
+if (
+  !existsSync(at('title.otf')) ||
+  !readFileSync(titleFont).equals(readFileSync(at('title.otf')))
+) {
   writeFileSync(at('title.otf'), readFileSync(titleFont));
 }
 update(
@@ -85,7 +94,14 @@ update(
 );
 
 // What the worker keeps: the page under both its names, and everything the page loads.
-const kept = ['index.html', 'index.js', 'index.wasm', 'title.otf', 'manifest.webmanifest', ...painted];
+const kept = [
+  'index.html',
+  'index.js',
+  'index.wasm',
+  'title.otf',
+  'manifest.webmanifest',
+  ...painted,
+];
 const hash = createHash('sha256');
 for (const name of kept) hash.update(name).update(readFileSync(at(name)));
 const build = hash.digest('hex').slice(0, 16);
@@ -95,7 +111,14 @@ const worker = readFileSync(path.join(here, 'app', 'sw.js'), 'utf8')
 update('sw.js', worker);
 
 // Compressed twins, made again only for files that changed (brotli's best takes seconds).
-const packed = ['index.html', 'index.js', 'index.wasm', 'title.otf', 'manifest.webmanifest', 'sw.js'];
+const packed = [
+  'index.html',
+  'index.js',
+  'index.wasm',
+  'title.otf',
+  'manifest.webmanifest',
+  'sw.js',
+];
 for (const name of packed) {
   const source = at(name);
   const changed = statSync(source).mtimeMs;

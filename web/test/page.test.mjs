@@ -137,16 +137,20 @@ describe('page around the game', () => {
       [portrait.width * f, portrait.height / 2],
     ]);
     const reached = (at) =>
-      phone.page.evaluate(
-        (at) => at.map(([x, y]) => document.elementFromPoint(x, y)?.id),
-        at,
-      );
-    assert.deepEqual(await reached(points), points.map(() => 'canvas'));
+      phone.page.evaluate((at) => at.map(([x, y]) => document.elementFromPoint(x, y)?.id), at);
+    assert.deepEqual(
+      await reached(points),
+      points.map(() => 'canvas'),
+    );
     const upright = await phone.page.evaluate(() => {
       const canvas = document.getElementById('canvas');
       return {width: canvas.width, height: canvas.height, covered: window.Module.covered};
     });
-    assert.deepEqual(upright, {width: portrait.width * 2, height: portrait.height * 2, covered: false});
+    assert.deepEqual(upright, {
+      width: portrait.width * 2,
+      height: portrait.height * 2,
+      covered: false,
+    });
     await phone.screenshot('portrait.png');
 
     // Turned sideways, the game draws at the new size, pixel for pixel, on the whole page.
@@ -278,7 +282,10 @@ describe('no frame runs unseen', () => {
     await playTopRow(phone);
     await setVisibility(phone.page, 'hidden');
     const hidden = await framesSeen(phone, 4, 300);
-    assert.deepEqual(hidden, hidden.map(() => hidden[0]));
+    assert.deepEqual(
+      hidden,
+      hidden.map(() => hidden[0]),
+    );
     await setVisibility(phone.page, 'visible');
     await goesOnFrom(phone, hidden[0]);
     await phone.close();
@@ -295,7 +302,10 @@ describe('no frame runs unseen', () => {
     await phone.waitFor(/^\d+ press /, {from: down});
     await phone.page.evaluate(() => window.Module.showScreen('elsewhere', true));
     const covered = await framesSeen(phone, 4, 300);
-    assert.deepEqual(covered, covered.map(() => covered[0]));
+    assert.deepEqual(
+      covered,
+      covered.map(() => covered[0]),
+    );
     const from = phone.lines.length;
     await phone.page.evaluate(() => window.Module.showScreen('elsewhere', false));
     await goesOnFrom(phone, covered[0]);
@@ -312,7 +322,10 @@ describe('no frame runs unseen', () => {
     await phone.page.evaluate(() => window.dispatchEvent(new ErrorEvent('error')));
     assert.match(await phone.page.locator('#loading').innerText(), /could not start/);
     const covered = await framesSeen(phone, 4, 300);
-    assert.deepEqual(covered, covered.map(() => covered[0]));
+    assert.deepEqual(
+      covered,
+      covered.map(() => covered[0]),
+    );
     await phone.close();
   });
 });
