@@ -5,6 +5,8 @@
 //   web/app/page/ bundled by esbuild into one inline script) and learns the program's size, for
 //   its loading line (a host that compresses sends the compressed length); emcc's page is kept
 //   as index.linked.html, so that this step can run again after a change of the page;
+// - the page's screens get their font, title.otf (the program's cut-down title face, from the
+//   build's generated/), beside sign.jpg, painted with the icons;
 // - the manifest goes beside it, and sw.js with this build's name (a hash of its files) and
 //   the list of files it keeps;
 // - every text file and the program get a brotli (.br) and a gzip (.gz) twin, which
@@ -20,10 +22,18 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const buildDir = path.resolve(process.argv[2] ?? path.join(here, '..', 'build-web'));
 const at = (name) => path.join(buildDir, name);
 
-const icons = ['icon-48.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
-for (const icon of icons) {
+const painted = [
+  'icon-48.png',
+  'icon-192.png',
+  'icon-512.png',
+  'icon-maskable-512.png',
+  'sign.jpg',
+];
+for (const icon of painted) {
   if (!existsSync(at(icon))) throw new Error(`${at(icon)} is missing: the icons are painted first`);
 }
+const titleFont = at(path.join('generated', 'subset-BebasNeue-Bold.otf'));
+if (!existsSync(titleFont)) throw new Error(`${titleFont} is missing: the program is built first`);
 
 // The page's modules as one script, in the page's own scope: an immediately called function,
 // not minified (the closure compiler never sees it, so the program's names it uses are the
@@ -72,13 +82,26 @@ update(
     .replace(partMarker, () => part)
     .replaceAll(sizeMarker, String(statSync(at('index.wasm')).size)),
 );
+if (
+  !existsSync(at('title.otf')) ||
+  !readFileSync(titleFont).equals(readFileSync(at('title.otf')))
+) {
+  writeFileSync(at('title.otf'), readFileSync(titleFont));
+}
 update(
   'manifest.webmanifest',
   readFileSync(path.join(here, 'app', 'manifest.webmanifest'), 'utf8'),
 );
 
 // What the worker keeps: the page under both its names, and everything the page loads.
-const kept = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', ...icons];
+const kept = [
+  'index.html',
+  'index.js',
+  'index.wasm',
+  'title.otf',
+  'manifest.webmanifest',
+  ...painted,
+];
 const hash = createHash('sha256');
 for (const name of kept) hash.update(name).update(readFileSync(at(name)));
 const build = hash.digest('hex').slice(0, 16);
@@ -88,7 +111,14 @@ const worker = readFileSync(path.join(here, 'app', 'sw.js'), 'utf8')
 update('sw.js', worker);
 
 // Compressed twins, made again only for files that changed (brotli's best takes seconds).
-const packed = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', 'sw.js'];
+const packed = [
+  'index.html',
+  'index.js',
+  'index.wasm',
+  'title.otf',
+  'manifest.webmanifest',
+  'sw.js',
+];
 for (const name of packed) {
   const source = at(name);
   const changed = statSync(source).mtimeMs;

@@ -4,7 +4,10 @@
 // writes icon-192.png and icon-512.png (a rounded plate, for launchers that show the icon as
 // it is), icon-maskable-512.png (glass to the edges, the spot inside the middle 60%, which
 // every mask shape keeps) and icon-48.png, the same plate for the browser's tab: 16 points at
-// three pixels a point, a fifteenth of the 192's bytes on a first visit.
+// three pixels a point, a fifteenth of the 192's bytes on a first visit. It also paints
+// sign.jpg, the KENO marquee the page's own screens show (loading, another tab, the thanks)
+// before the program runs: the lobby's sign, lit, on the page's night blue. A JPEG of it is a
+// third of the PNG's bytes (18 KB against 52 KB), and the sign has no clear part to lose.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -117,6 +120,49 @@ SurfacePtr paintIcon(art::FontShelf& fonts, int size, bool fullBleed, double spo
     return icon;
 }
 
+// The lobby's marquee (art/background_art.cpp paints it into the lobby's backdrop, so it is
+// painted again here from the same trim): gold frame, red glass, bulbs, the word in gold.
+// `pixelsWide` across, its glow included; the page shows it at half that in CSS pixels.
+SurfacePtr paintSign(art::FontShelf& fonts, int pixelsWide) {
+    namespace cabinet = art::cabinet;
+    constexpr double kGlow = 10;
+    const art::Box sign{kGlow, kGlow, 440, 130};
+    art::Painter p(sign.w + 2 * kGlow, sign.h + 2 * kGlow, pixelsWide / (sign.w + 2 * kGlow),
+                   fonts);
+    constexpr double kSize = 112;
+    p.fill(
+        0, 0, p.width(), p.height(), [](double, double) { return -1.0; },
+        art::solid(cabinet::kNight));
+    art::halo(p, sign, 16, kGlow, art::withAlpha(art::hex(0xffb347), 0.35f));
+    art::roundedFill(p, sign, 16, art::hex(0x2b0508));
+    art::goldRim(p, sign, 16, 5);
+    const art::Box glass = sign.inset(7);
+    art::roundedFill(p, glass, 11,
+                     art::radial(glass.centreX(), glass.y, glass.w * 0.7, art::hex(0xa3142a),
+                                 art::hex(0x3a040c)));
+    art::bulbBorder(p, sign.inset(12), 22, 3.2, art::hex(0xffd27a),
+                    [](int i) { return i % 2 == 0; });
+    using art::Face;
+    using art::TextAlign;
+    const double top =
+        sign.centreY() - p.ascent(Face::Title, kSize) + p.capHeight(Face::Title, kSize) / 2;
+    p.outlinedText("KENO", Face::Title, kSize, sign.centreX(), top + 3, TextAlign::Centre,
+                   art::withAlpha(cabinet::kBlack, 0.7f), art::withAlpha(cabinet::kBlack, 0.5f), 3);
+    p.outlinedText("KENO", Face::Title, kSize, sign.centreX(), top, TextAlign::Centre,
+                   cabinet::kGoldLight, art::hex(0x4a2600), 2.5);
+    p.text("KENO", Face::Title, kSize, sign.centreX(), top, TextAlign::Centre,
+           art::gold(top + kSize * 0.15, top + kSize * 0.95));
+    return surfaceOf(p);
+}
+
+bool save(SDL_Surface* picture, const std::string& path) {
+    const bool jpeg = path.ends_with(".jpg");
+    if ((jpeg ? IMG_SaveJPG(picture, path.c_str(), 82) : IMG_SavePNG(picture, path.c_str())) == 0)
+        return true;
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), SDL_GetError());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,12 +188,11 @@ int main(int argc, char** argv) {
               Icon{"icon-512.png", 512, false, 0.72},
               Icon{"icon-maskable-512.png", 512, true, 0.56}}) {
             const SurfacePtr picture = paintIcon(fonts, icon.size, icon.fullBleed, icon.spotShare);
-            const std::string path = std::string(argv[1]) + "/" + icon.name;
-            if (IMG_SavePNG(picture.get(), path.c_str()) != 0) {
-                std::fprintf(stderr, "%s: %s\n", path.c_str(), SDL_GetError());
-                failed = 1;
-            }
+            if (!save(picture.get(), std::string(argv[1]) + "/" + icon.name)) failed = 1;
         }
+        // Shown at most 300 CSS pixels wide, at two pixels a point.
+        const SurfacePtr sign = paintSign(fonts, 600);
+        if (!save(sign.get(), std::string(argv[1]) + "/sign.jpg")) failed = 1;
     }
     TTF_Quit();
     SDL_Quit();

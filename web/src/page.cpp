@@ -16,6 +16,7 @@ bool gLoaded = false;
 bool gStopped = false;
 std::function<std::string()> gJournal;
 std::string gJournalTaken;  // what the page's last Module['journal']() copies
+std::function<std::uint64_t()> gFrame;
 }  // namespace
 
 // Called by the page once the stored files are in memory.
@@ -35,6 +36,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_journal_take() {
 }
 extern "C" EMSCRIPTEN_KEEPALIVE std::size_t web_journal_size() {
     return gJournalTaken.size();
+}
+
+// Called by the page's Module['frame'](); a double holds every frame number a visit reaches.
+extern "C" EMSCRIPTEN_KEEPALIVE double web_frame() {
+    return gFrame ? static_cast<double>(gFrame()) : 0;
 }
 
 // The page's side of these is in web/app/page/main.js.
@@ -96,6 +102,16 @@ EM_JS(void, web_offer_journal, (), {
     };
 });
 
+EM_JS(void, web_offer_frame, (), {
+    Module['frame'] = function() {
+        return _web_frame();
+    };
+});
+
+EM_JS(bool, web_covered, (), {
+    return !!Module['covered'];
+});
+
 EM_JS(void, web_store_saved_folder, (), {
     Module['page']['save']();
 });
@@ -140,6 +156,15 @@ bool savedFolderLoaded() {
 void offerJournal(std::function<std::string()> journal) {
     gJournal = std::move(journal);
     web_offer_journal();
+}
+
+void offerFrame(std::function<std::uint64_t()> frame) {
+    gFrame = std::move(frame);
+    web_offer_frame();
+}
+
+bool covered() {
+    return web_covered();
 }
 
 void storeSavedFolder() {

@@ -33,6 +33,11 @@ void keepScreenOn(bool on);
 // The page's Module['journal']() gives the bytes `journal` returns then (a Uint8Array): the
 // journal of the visit so far, to be saved as a file and replayed with `keno --replay`.
 void offerJournal(std::function<std::string()> journal);
+// The page's Module['frame']() gives the game's frame number then, for whoever watches that the
+// game runs no frame unseen.
+void offerFrame(std::function<std::uint64_t()> frame);
+// True while one of the page's own screens covers the game (Module['covered']): the game waits.
+bool covered();
 // A short buzz where the device has a vibrator: one for a hit, a longer one for a win.
 enum class Buzz { Hit, Win };
 void vibrate(Buzz buzz);

@@ -144,7 +144,23 @@ struct Page {
     std::optional<platform::sdl::SdlSound> sound;
     std::ostringstream journal;  // of this visit, kept after the game ends
     std::unique_ptr<Game> game;
+    bool covered = false;  // by one of the page's own screens, at the last pass
 };
+
+// Tells the game's loop that the page has covered it or shown it again, as the browser does
+// when the page is hidden or shown: under a cover it runs no frame, a finger held down is let
+// go, and the time covered is not owed to the logic afterwards. What was pressed or typed on
+// the cover is not the game's.
+void noteCover(Page& page, bool covered) {
+    if (covered == page.covered) return;
+    page.covered = covered;
+    if (!covered) SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(page.window->window());
+    e.window.event = covered ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
+    SDL_PushEvent(&e);
+}
 
 // Until the game's first frame the canvas shows the backdrop's night blue, as the page around it
 // does: a new WebGL canvas is black, and so is one SDL has just resized.
@@ -174,6 +190,8 @@ void frame(void* context) {
         }
         page.game = std::make_unique<Game>(*page.window, *page.sound, page.journal);
     }
+    noteCover(page, web::covered());
+    if (page.covered) return;
     const bool going = page.game->loop.iterate();
     page.game->reportProgress();
     if (going) return;
@@ -206,6 +224,7 @@ int main() {
     page.sound.emplace();
     std::puts(page.session.has(SDL_INIT_AUDIO) ? "audio ok" : "audio off");
     web::offerJournal([] { return page.journal.str(); });
+    web::offerFrame([] { return page.game ? page.game->app.world().scene.frame() : 0; });
     web::mountSavedFolder(kDataFolder);
     emscripten_set_main_loop_arg(frame, &page, 0, false);
     return 0;

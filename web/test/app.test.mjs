@@ -68,7 +68,7 @@ describe('installing', () => {
     assert.deepEqual(errors, []);
     const manifest = JSON.parse(data);
     assert.equal(manifest.display, 'fullscreen');
-    assert.equal(manifest.orientation, 'landscape');
+    assert.equal(manifest.orientation, 'any'); // the game has an arrangement for either way
     const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
 
@@ -231,6 +231,12 @@ describe('a new build on a host that lets browsers keep its files', () => {
 // context, the screen wake locks and the vibrations.
 function recordDevices() {
   window.kenoHeard = 0;
+  // Every orientation the page would hold the screen in.
+  window.kenoOrientationLocks = [];
+  screen.orientation.lock = (orientation) => {
+    window.kenoOrientationLocks.push(orientation);
+    return Promise.resolve();
+  };
   const create = AudioContext.prototype.createScriptProcessor;
   AudioContext.prototype.createScriptProcessor = function (...args) {
     const node = create.apply(this, args);
@@ -270,20 +276,20 @@ describe('phone habits', () => {
     phone.page.evaluate(() => window.kenoLocks.filter((lock) => !lock.released).length);
   const buzzes = (phone) => phone.page.evaluate(() => window.kenoBuzzes.splice(0));
 
-  test('the first touch gives full screen and starts the sound with its own click', async () => {
+  test('the first touch gives full screen, locks no orientation and starts the sound with its own click', async () => {
     const phone = await browser.open(landscape, {init: recordDevices});
     await phone.waitFor('first frame');
     await phone.page.waitForTimeout(300);
     assert.equal(await phone.page.evaluate(() => window.kenoHeard), 0);
     await phone.tap(...play); // the button's click is the first sound
     await phone.waitFor('full screen');
-    await phone.waitFor(/^no landscape lock/); // the turn-your-phone screen stands in
     await phone.page.waitForFunction(() => window.kenoHeard > 0, null, {timeout: 3000});
     const now = await phone.page.evaluate(() => ({
       state: window.kenoAudioContexts[0]?.state,
       fullscreen: document.fullscreenElement === document.documentElement,
+      locks: window.kenoOrientationLocks, // the phone may turn either way
     }));
-    assert.deepEqual(now, {state: 'running', fullscreen: true});
+    assert.deepEqual(now, {state: 'running', fullscreen: true, locks: []});
     await phone.close();
   });
 

@@ -1,9 +1,10 @@
-// The page around the game in Debian's Chromium as a phone shows it: the canvas on the whole page,
-// the turn-your-phone prompt, the loading line, touch and mouse presses reaching the game once
-// each at their layout point, and sound after the first touch.
+// The page around the game in Debian's Chromium as a phone shows it: the canvas on the whole page
+// held either way, the loading line, touch and mouse presses reaching the game once each at
+// their layout point, sound after the first touch, and a game that runs no frame unseen.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
+import {playTopRow} from './play.mjs';
 import {landscape, layout, portrait, startBrowser} from './phone.mjs';
 
 // SDL reports whole CSS pixels; one of them spans 960 / 585 layout units on this phone.
@@ -76,13 +77,11 @@ describe('landscape phone', () => {
       scrollWidth: document.scrollingElement.scrollWidth,
       scrollHeight: document.scrollingElement.scrollHeight,
       loading: getComputedStyle(document.getElementById('loading')).display,
-      rotate: getComputedStyle(document.getElementById('rotate')).display,
     }));
     assert.deepEqual(shown, {
       scrollWidth: landscape.width,
       scrollHeight: landscape.height,
       loading: 'none',
-      rotate: 'none',
     });
     await phone.screenshot('lobby.png');
   });
@@ -129,21 +128,29 @@ describe('landscape phone', () => {
 });
 
 describe('page around the game', () => {
-  test('upright phone is asked to turn; the game stays laid out underneath', async () => {
+  test('an upright phone shows the game, nothing over it; turned, it draws at the new size', async () => {
     const phone = await browser.open(portrait);
     await phone.waitFor('first frame');
-    const shown = await phone.page.evaluate(() => ({
-      rotate: getComputedStyle(document.getElementById('rotate')).display,
-      canvas: getComputedStyle(document.getElementById('canvas')).visibility,
-      text: document.getElementById('rotate').innerText.trim(),
-    }));
-    assert.deepEqual(shown, {
-      rotate: 'flex',
-      canvas: 'hidden',
-      text: 'Turn your phone sideways to play',
+    // What a touch at each of these points of the page reaches.
+    const points = [0.1, 0.5, 0.9].flatMap((f) => [
+      [portrait.width / 2, portrait.height * f],
+      [portrait.width * f, portrait.height / 2],
+    ]);
+    const reached = (at) =>
+      phone.page.evaluate((at) => at.map(([x, y]) => document.elementFromPoint(x, y)?.id), at);
+    assert.deepEqual(
+      await reached(points),
+      points.map(() => 'canvas'),
+    );
+    const upright = await phone.page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return {width: canvas.width, height: canvas.height, covered: window.Module.covered};
     });
-    const box = await phone.page.locator('#canvas').boundingBox();
-    assert.equal(box.width, portrait.width);
+    assert.deepEqual(upright, {
+      width: portrait.width * 2,
+      height: portrait.height * 2,
+      covered: false,
+    });
     await phone.screenshot('portrait.png');
 
     // Turned sideways, the game draws at the new size, pixel for pixel, on the whole page.
@@ -151,14 +158,9 @@ describe('page around the game', () => {
     await phone.page.waitForTimeout(500);
     const turned = await phone.page.evaluate(() => {
       const canvas = document.getElementById('canvas');
-      const {visibility} = getComputedStyle(canvas);
-      return {width: canvas.width, height: canvas.height, visibility};
+      return {width: canvas.width, height: canvas.height};
     });
-    assert.deepEqual(turned, {
-      width: landscape.width * 2,
-      height: landscape.height * 2,
-      visibility: 'visible',
-    });
+    assert.deepEqual(turned, {width: landscape.width * 2, height: landscape.height * 2});
     await phone.screenshot('turned.png');
     await phone.close();
   });
@@ -179,7 +181,7 @@ describe('page around the game', () => {
     const everywhere = grid.map(() => night);
     assert.deepEqual(await screenColours(phone.page, grid), everywhere);
     await phone.screenshot('before-first-frame.png');
-    // Upright the turn screen shows; sideways again, a canvas SDL has just resized.
+    // Upright, then sideways again: a canvas SDL has just resized.
     await phone.page.setViewportSize(portrait);
     await phone.page.waitForTimeout(300);
     const around = [0.02, 0.98].flatMap((fy) => [0.02, 0.5, 0.98].map((fx) => [fx, fy]));
@@ -240,4 +242,90 @@ describe('the address', () => {
       await phone.close();
     });
   }
+});
+
+// The game's frame number as the program gives it, a few times `apart` ms apart.
+async function framesSeen(phone, times, apart) {
+  const seen = [];
+  for (let i = 0; i < times; ++i) {
+    if (i) await phone.page.waitForTimeout(apart);
+    seen.push(await phone.page.evaluate(() => window.Module.frame()));
+  }
+  return seen;
+}
+
+// A page's visibility as the browser would change it (headless Chromium's pages always show).
+function setVisibility(page, state) {
+  return page.evaluate((state) => {
+    for (const [name, value] of [
+      ['visibilityState', state],
+      ['hidden', state === 'hidden'],
+    ]) {
+      Object.defineProperty(document, name, {value, configurable: true});
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+}
+
+describe('no frame runs unseen', () => {
+  // A draw runs a new frame at each step, so a frame number that stands still is a game that
+  // waits. After the wait it goes on from the frame it stood at: the time unseen is not owed.
+  const goesOnFrom = async (phone, stood) => {
+    const [first, later] = await framesSeen(phone, 2, 300);
+    assert.ok(first >= stood && first < stood + 15, `${stood} then ${first}`);
+    assert.ok(later > first, `${first} then ${later}`);
+  };
+
+  test('a hidden page runs none, and goes on from the same frame once shown', async () => {
+    const phone = await browser.open(landscape, {query: '?seed=10'});
+    await phone.waitFor('first frame');
+    await playTopRow(phone);
+    await setVisibility(phone.page, 'hidden');
+    const hidden = await framesSeen(phone, 4, 300);
+    assert.deepEqual(
+      hidden,
+      hidden.map(() => hidden[0]),
+    );
+    await setVisibility(phone.page, 'visible');
+    await goesOnFrom(phone, hidden[0]);
+    await phone.close();
+  });
+
+  test('a screen of the page over the game stops it: a finger held under it is let go', async () => {
+    const phone = await browser.open(landscape, {query: '?seed=10'});
+    await phone.waitFor('first frame');
+    await playTopRow(phone);
+    const cdp = await phone.context.newCDPSession(phone.page);
+    const at = await phone.pagePoint(480, 300);
+    const down = phone.lines.length;
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [at]});
+    await phone.waitFor(/^\d+ press /, {from: down});
+    await phone.page.evaluate(() => window.Module.showScreen('elsewhere', true));
+    const covered = await framesSeen(phone, 4, 300);
+    assert.deepEqual(
+      covered,
+      covered.map(() => covered[0]),
+    );
+    const from = phone.lines.length;
+    await phone.page.evaluate(() => window.Module.showScreen('elsewhere', false));
+    await goesOnFrom(phone, covered[0]);
+    const [release] = phone.events(from);
+    assert.deepEqual(release && [release.kind, release.frame], ['release', covered[0] + 1]);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await phone.close();
+  });
+
+  test('the failure message over a running game stops it', async () => {
+    const phone = await browser.open(landscape, {query: '?seed=10'});
+    await phone.waitFor('first frame');
+    await playTopRow(phone);
+    await phone.page.evaluate(() => window.dispatchEvent(new ErrorEvent('error')));
+    assert.match(await phone.page.locator('#loading').innerText(), /could not start/);
+    const covered = await framesSeen(phone, 4, 300);
+    assert.deepEqual(
+      covered,
+      covered.map(() => covered[0]),
+    );
+    await phone.close();
+  });
 });

@@ -27,6 +27,8 @@ const types = {
   '.webmanifest': 'application/manifest+json',
   '.json': 'application/json',
   '.png': 'image/png',
+  '.jpg': 'image/jpeg',
+  '.otf': 'font/otf',
   '.ico': 'image/x-icon',
 };
 // Preferred first.

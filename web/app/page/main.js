@@ -12,7 +12,8 @@ import {createScreenKeeper} from './wake_lock.js';
 
 const Module = window.Module;
 const byId = (id) => document.getElementById(id);
-const show = (id, shown) => byId(id).classList.toggle('hidden', !shown);
+// The page's screens cover the game while they show (web/shell.html).
+const show = (id, shown) => Module.showScreen(id, shown);
 const log = (line) => console.log(line);
 
 const database = createFolderDatabase(window);
