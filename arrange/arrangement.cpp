@@ -56,8 +56,15 @@ Rect Region::toScreen(const Rect& r) const {
 
 Arrangement Arrangement::forArea(double width, double height) {
     const double aspect = width / std::max(1.0, height);
-    if (width > 0 && height > 0 && aspect >= kWideFrom) return wideArrangement(width, height);
-    if (width > 0 && height > 0 && aspect < kTallBelow) return tallArrangement(width, height);
+    const bool phone = width > 0 && height > 0 && (aspect >= kWideFrom || aspect < kTallBelow);
+    if (phone) {
+        Arrangement a =
+            aspect >= kWideFrom ? wideArrangement(width, height) : tallArrangement(width, height);
+        for (std::vector<Region>* table : {&a.game_, &a.lobby_})
+            for (Region& r : *table)
+                r.opensPanels = r.name.starts_with("panel opener") || r.name == "floor";
+        return a;
+    }
     Arrangement a;
     a.whole_ = {"whole", Axis::even(0, layout::kWidth, 0, layout::kWidth),
                 Axis::even(0, layout::kHeight, 0, layout::kHeight), 1};
@@ -76,10 +83,20 @@ const Region* Arrangement::regionAtLayout(Screen screen, Point at) const {
     return nullptr;
 }
 
-Rect Arrangement::centred(const Rect& box) const {
-    const Point centre{width_ / 2 + (box.centreX() - layout::kWidth / 2) * centredScale_,
-                       height_ / 2 + (box.centreY() - layout::kHeight / 2) * centredScale_};
-    return about(centre, box, centredScale_);
+Rect Arrangement::centred(Screen screen, const Rect& box) const {
+    const Centring& c = centring(screen);
+    const Point centre{c.area.centreX() + (box.centreX() - c.layoutCentre.x) * c.scale,
+                       c.area.centreY() + (box.centreY() - c.layoutCentre.y) * c.scale};
+    return about(centre, box, c.scale);
+}
+
+void Arrangement::centreCards(const Rect& game, const Rect& lobby) {
+    for (const bool inLobby : {false, true}) {
+        const Rect card = layout::panelCard(inLobby);
+        const Rect& area = inLobby ? lobby : game;
+        Centring& c = inLobby ? lobbyCentring_ : gameCentring_;
+        c = {{card.centreX(), card.centreY()}, area, std::min(area.w / card.w, area.h / card.h)};
+    }
 }
 
 Rect Arrangement::box(Screen screen, const Rect& box, Placement placement) const {
@@ -93,15 +110,15 @@ Rect Arrangement::box(Screen screen, const Rect& box, Placement placement) const
             if (large(box)) return whole_.toScreen(box);
             break;
         case Placement::Centred:
-            return centred(box);
+            return centred(screen, box);
     }
     return about(whole_.toScreen(centre), box, whole_.textScale);
 }
 
 Placed Arrangement::text(Screen screen, Point anchor, Placement placement) const {
     if (placement == Placement::Centred && !regions(screen).empty()) {
-        const Rect at = centred({anchor.x, anchor.y, 0, 0});
-        return {{at.x, at.y, 0, 0}, centredScale_};
+        const Rect at = centred(screen, {anchor.x, anchor.y, 0, 0});
+        return {{at.x, at.y, 0, 0}, centring(screen).scale};
     }
     // A text's top edge may lie on its region's: look a unit inside.
     if (placement == Placement::InPlace)
@@ -121,9 +138,15 @@ std::optional<Point> Arrangement::toLayout(Screen screen, Point at, Placement pl
             return std::nullopt;
         case Placement::OverAll:
             return whole_.toLayout(at);
-        case Placement::Centred:
-            return Point{layout::kWidth / 2 + (at.x - width_ / 2) / centredScale_,
-                         layout::kHeight / 2 + (at.y - height_ / 2) / centredScale_};
+        case Placement::Centred: {
+            // The panels' opening buttons stay in their places beside or below the card, and
+            // take a press there as they do with no panel open.
+            const Region* r = regionAtScreen(screen, at);
+            if (r && r->opensPanels) return r->toLayout(at);
+            const Centring& c = centring(screen);
+            return Point{c.layoutCentre.x + (at.x - c.area.centreX()) / c.scale,
+                         c.layoutCentre.y + (at.y - c.area.centreY()) / c.scale};
+        }
     }
     return std::nullopt;
 }

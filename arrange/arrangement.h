@@ -37,6 +37,8 @@ struct Region {
     std::string_view name;
     Axis x, y;
     double textScale = 1;
+    // It holds the panels' opening buttons, which take presses with a panel open.
+    bool opensPanels = false;
     Rect layout() const;
     Rect screen() const;
     bool holdsLayout(Point p) const { return layout().contains(p.x, p.y); }
@@ -71,8 +73,16 @@ public:
     }
     // The whole layout over the whole area: what covers the game.
     const Region& whole() const { return whole_; }
-    // Screen units to a layout unit of what is centred over the area (an open panel).
-    double centredScale() const { return centredScale_; }
+    // What is centred (an open panel's card): the layout's card, by its centre, shown at one
+    // scale in the middle of a part of the area, for each screen.
+    struct Centring {
+        Point layoutCentre;
+        Rect area;
+        double scale = 1;
+    };
+    const Centring& centring(Screen screen) const {
+        return screen == Screen::Lobby ? lobbyCentring_ : gameCentring_;
+    }
 
     // Where a picture of the layout's box `box` is shown.
     Rect box(Screen screen, const Rect& box, Placement placement) const;
@@ -93,7 +103,9 @@ public:
 private:
     friend Arrangement wideArrangement(double width, double height);
     friend Arrangement tallArrangement(double width, double height);
-    Rect centred(const Rect& box) const;
+    Rect centred(Screen screen, const Rect& box) const;
+    // Centres each screen's panel card in `game` and `lobby` of the area, as large as fits.
+    void centreCards(const Rect& game, const Rect& lobby);
 
     Kind kind_ = Kind::Cabinet;
     double width_ = core::layout::kWidth;
@@ -101,7 +113,9 @@ private:
     std::vector<Region> lobby_;
     std::vector<Region> game_;
     Region whole_;
-    double centredScale_ = 1;
+    Centring gameCentring_{{core::layout::kWidth / 2, core::layout::kHeight / 2},
+                           {0, 0, core::layout::kWidth, core::layout::kHeight}};
+    Centring lobbyCentring_ = gameCentring_;
 };
 
 // The two arrangements for phones, each in a file of its own.

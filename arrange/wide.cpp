@@ -141,7 +141,15 @@ Arrangement wideArrangement(double width, double height) {
     a.lobby_ = lobbyRegions(left, shown, height);
     a.whole_ = {"whole", Axis::even(0, layout::kWidth, 0, width),
                 Axis::even(0, layout::kHeight, 0, height), height / 560};
-    a.centredScale_ = std::min(width / layout::kPanelCardWidth, height / 536);
+    // The card left of the right column and below the banner's strip, or above the floor.
+    const auto named = [&](std::string_view name) {
+        return std::find_if(a.game_.begin(), a.game_.end(),
+                            [&](const Region& r) { return r.name == name; })
+            ->screen();
+    };
+    const double below = named("banner").y + named("banner").h;
+    a.centreCards({left, below, named("sign").x - kEdge - left, height - below},
+                  {left, 0, shown, a.lobby_.back().screen().y});
     return a;
 }
 

@@ -182,3 +182,42 @@ TEST(Arrangement, ASwipeCrossesTheSpotsItCrossesOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// An open panel's card: whole on the screen, clear of the banner and of the panels' opening
+// buttons, which take a press in their places while it is open; a press on the card reaches
+// the card where it is drawn.
+TEST(Arrangement, AnOpenPanelsCardLeavesTheOpeningButtonsTheirPlaces) {
+    for (const ScreenCase& c : kScreens) {
+        const Arrangement a = Arrangement::forArea(c.w, c.h);
+        for (const bool lobby : {false, true}) {
+            const Screen screen = lobby ? Screen::Lobby : Screen::Game;
+            const std::string what = named(c) + (lobby ? " lobby" : " game");
+            const Rect card = layout::panelCard(lobby);
+            const Rect shown = a.box(screen, card, Placement::Centred);
+            EXPECT_TRUE(inside(shown, a)) << what;
+            for (int i = 0; i < 3; ++i) {
+                const Rect opener = layout::panelOpenButton(lobby, i);
+                const Rect at = a.box(screen, opener, Placement::InPlace);
+                EXPECT_FALSE(overlap(shown, at)) << what;
+                const auto back =
+                    a.toLayout(screen, {at.centreX(), at.centreY()}, Placement::Centred);
+                ASSERT_TRUE(back) << what;
+                EXPECT_TRUE(opener.contains(back->x, back->y)) << what;
+            }
+            if (!lobby && c.kind != Kind::Cabinet) {
+                EXPECT_FALSE(overlap(shown, a.box(screen, {320, 0, 320, 50}, Placement::InPlace)))
+                    << what;
+            }
+            const Point inner{card.x + 30, card.y + card.h - 30};
+            const Rect target = a.box(screen, {inner.x, inner.y, 0, 0}, Placement::Centred);
+            const auto back = a.toLayout(screen, {target.x, target.y}, Placement::Centred);
+            ASSERT_TRUE(back) << what;
+            EXPECT_NEAR(back->x, inner.x, 1e-6) << what;
+            EXPECT_NEAR(back->y, inner.y, 1e-6) << what;
+        }
+    }
+}
+
+}  // namespace
