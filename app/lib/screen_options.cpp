@@ -16,9 +16,18 @@ constexpr double kMostPixels = 8192;
 // A number, the whole text: no sign, no spaces, no exponent; finite.
 std::optional<double> plainNumber(std::string_view text) {
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) != 0)) return {};
+    // Digits and one point only: the browser's library reads doubles in the general format.
+    int points = 0;
+    for (char c : text) {
+        if (c == '.')
+            ++points;
+        else if (c < '0' || c > '9')
+            return {};
+    }
+    if (points > 1) return {};
     double value = 0;
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return {};
     return value;
 }
