@@ -90,6 +90,53 @@ Rect Arrangement::centred(Screen screen, const Rect& box) const {
     return about(centre, box, c.scale);
 }
 
+Point Arrangement::uncentred(Screen screen, Point at) const {
+    const Centring& c = centring(screen);
+    return {c.layoutCentre.x + (at.x - c.area.centreX()) / c.scale,
+            c.layoutCentre.y + (at.y - c.area.centreY()) / c.scale};
+}
+
+std::vector<Region> Arrangement::cardColumns(Screen screen, double columns) const {
+    if (kind_ != Kind::Tall || columns <= 0) return {};
+    const bool lobby = screen == Screen::Lobby;
+    const Rect card = layout::panelCard(lobby);
+    constexpr double kTitle = 48;  // the card's title strip, layout units
+    constexpr double kMostScale = 0.85;
+    constexpr double kGap = 4;
+    // Above the opening buttons and below them (the lobby's are at the bottom: both above).
+    const Region* openers = nullptr;
+    for (const Region& r : regions(screen))
+        if (r.opensPanels) openers = &r;
+    if (!openers) return {};
+    const Rect o = openers->screen();
+    const double left = centring(screen).area.x;
+    const double width = centring(screen).area.w;
+    const double top = centring(screen).area.y;
+    const double body = card.h - kTitle;
+    const double firstWidth = columns - card.x, secondWidth = card.x + card.w - columns;
+    const double aboveRoom = (lobby ? (o.y - top) / 2 : o.y - top) - kGap;
+    const double belowTop = lobby ? top + aboveRoom + kGap : o.y + o.h + kGap;
+    const double belowRoom = (lobby ? o.y - kGap : height_) - belowTop;
+    const double firstScale =
+        std::min({kMostScale, (width - 8) / firstWidth, aboveRoom / (body + kTitle)});
+    const double secondScale = std::min({kMostScale, (width - 8) / secondWidth, belowRoom / body});
+    const double titleHeight = kTitle * firstScale;
+    const double x = left + 4;
+    std::vector<Region> out;
+    out.push_back({"card title", Axis::even(card.x, card.x + card.w, left, left + width),
+                   Axis::even(card.y, card.y + kTitle, top, top + titleHeight), firstScale});
+    out.push_back({"card first column", Axis::even(card.x, columns, x, x + firstWidth * firstScale),
+                   Axis::even(card.y + kTitle, card.y + card.h, top + titleHeight,
+                              top + titleHeight + body * firstScale),
+                   firstScale});
+    out.push_back(
+        {"card second column",
+         Axis::even(columns, card.x + card.w, x, x + secondWidth * secondScale),
+         Axis::even(card.y + kTitle, card.y + card.h, belowTop, belowTop + body * secondScale),
+         secondScale});
+    return out;
+}
+
 void Arrangement::centreCards(const Rect& game, const Rect& lobby) {
     for (const bool inLobby : {false, true}) {
         const Rect card = layout::panelCard(inLobby);
@@ -99,8 +146,15 @@ void Arrangement::centreCards(const Rect& game, const Rect& lobby) {
     }
 }
 
-Rect Arrangement::box(Screen screen, const Rect& box, Placement placement) const {
+Rect Arrangement::box(Screen screen, const Rect& box, Placement placement, double columns) const {
     if (spansWhole(box) || regions(screen).empty()) return whole_.toScreen(box);
+    if (placement == Placement::Centred)
+        if (const auto pieces = cardColumns(screen, columns); !pieces.empty()) {
+            const Point centre{box.centreX(), box.centreY()};
+            for (const Region& r : pieces)
+                if (r.holdsLayout(centre)) return r.toScreen(box);
+            return pieces.back().toScreen(box);
+        }
     const Point centre{box.centreX(), box.centreY()};
     switch (placement) {
         case Placement::InPlace:
@@ -115,7 +169,19 @@ Rect Arrangement::box(Screen screen, const Rect& box, Placement placement) const
     return about(whole_.toScreen(centre), box, whole_.textScale);
 }
 
-Placed Arrangement::text(Screen screen, Point anchor, Placement placement) const {
+Placed Arrangement::text(Screen screen, Point anchor, Placement placement, double columns) const {
+    if (placement == Placement::Centred)
+        if (const auto pieces = cardColumns(screen, columns); !pieces.empty()) {
+            const Point inside{anchor.x, anchor.y + 1};
+            const Region* in = &pieces.back();
+            for (const Region& r : pieces)
+                if (r.holdsLayout(inside)) {
+                    in = &r;
+                    break;
+                }
+            const Point p = in->toScreen(anchor);
+            return {{p.x, p.y, 0, 0}, in->textScale};
+        }
     if (placement == Placement::Centred && !regions(screen).empty()) {
         const Rect at = centred(screen, {anchor.x, anchor.y, 0, 0});
         return {{at.x, at.y, 0, 0}, centring(screen).scale};
@@ -130,7 +196,8 @@ Placed Arrangement::text(Screen screen, Point anchor, Placement placement) const
     return {{p.x, p.y, 0, 0}, whole_.textScale};
 }
 
-std::optional<Point> Arrangement::toLayout(Screen screen, Point at, Placement placement) const {
+std::optional<Point> Arrangement::toLayout(Screen screen, Point at, Placement placement,
+                                           double columns) const {
     if (regions(screen).empty()) return whole_.toLayout(at);
     switch (placement) {
         case Placement::InPlace:
@@ -143,9 +210,13 @@ std::optional<Point> Arrangement::toLayout(Screen screen, Point at, Placement pl
             // take a press there as they do with no panel open.
             const Region* r = regionAtScreen(screen, at);
             if (r && r->opensPanels) return r->toLayout(at);
-            const Centring& c = centring(screen);
-            return Point{c.layoutCentre.x + (at.x - c.area.centreX()) / c.scale,
-                         c.layoutCentre.y + (at.y - c.area.centreY()) / c.scale};
+            if (const auto pieces = cardColumns(screen, columns); !pieces.empty()) {
+                for (const Region& piece : pieces)
+                    if (piece.holdsScreen(at)) return piece.toLayout(at);
+                // Off the card's pieces: outside the card, as a press beside it.
+                return Point{-1, -1};
+            }
+            return uncentred(screen, at);
         }
     }
     return std::nullopt;

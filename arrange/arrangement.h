@@ -84,13 +84,19 @@ public:
         return screen == Screen::Lobby ? lobbyCentring_ : gameCentring_;
     }
 
-    // Where a picture of the layout's box `box` is shown.
-    Rect box(Screen screen, const Rect& box, Placement placement) const;
+    // Where a picture of the layout's box `box` is shown. `columns`: where the second column
+    // of a card drawn in two begins (layout x; 0 for none), for what is centred.
+    Rect box(Screen screen, const Rect& box, Placement placement, double columns = 0) const;
     // Where a text anchored at `anchor` is shown, with its scale.
-    Placed text(Screen screen, Point anchor, Placement placement) const;
+    Placed text(Screen screen, Point anchor, Placement placement, double columns = 0) const;
     // The layout point under a screen point, for a touch of what is placed that way; none
     // where the screen shows no part of the layout.
-    std::optional<Point> toLayout(Screen screen, Point at, Placement placement) const;
+    std::optional<Point> toLayout(Screen screen, Point at, Placement placement,
+                                  double columns = 0) const;
+    // A card in two columns on a screen too narrow for them side by side: its title strip and
+    // first column above the panels' opening buttons, its second column below them, each as
+    // wide as the screen. Empty where the card is shown whole.
+    std::vector<Region> cardColumns(Screen screen, double columns) const;
     // The region holding a screen point (null: none), for a placement in place.
     const Region* regionAtScreen(Screen screen, Point at) const;
     // The region holding a layout point (null: none).
@@ -104,6 +110,7 @@ private:
     friend Arrangement wideArrangement(double width, double height);
     friend Arrangement tallArrangement(double width, double height);
     Rect centred(Screen screen, const Rect& box) const;
+    Point uncentred(Screen screen, Point at) const;
     // Centres each screen's panel card in `game` and `lobby` of the area, as large as fits.
     void centreCards(const Rect& game, const Rect& lobby);
 

@@ -140,11 +140,11 @@ void crossings(double a, double b, double v, std::vector<double>& ts) {
 }  // namespace
 
 std::vector<Point> layoutMoves(const Arrangement& arrangement, Screen screen, Point last,
-                               Point from, Point to, Placement placement) {
+                               Point from, Point to, Placement placement, double columns) {
     std::vector<Point> out;
     const bool inPlace = placement == Placement::InPlace && !arrangement.regions(screen).empty();
     if (!inPlace) {
-        if (auto p = arrangement.toLayout(screen, to, placement); p && !near(*p, last))
+        if (auto p = arrangement.toLayout(screen, to, placement, columns); p && !near(*p, last))
             out.push_back(*p);
         return out;
     }

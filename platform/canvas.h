@@ -32,6 +32,9 @@ public:
                       FontSize size) = 0;
     // How what is drawn next is placed; a canvas of the layout itself ignores it.
     virtual void setPlacement(Placement) {}
+    // What is drawn next is a card in two columns, the second from `x` (layout units): a
+    // narrow screen may show them one above the other. Until the next placement.
+    virtual void setCardColumns(double /*x*/) {}
 };
 
 }  // namespace platform

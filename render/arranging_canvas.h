@@ -25,12 +25,18 @@ public:
     }
     void showScreen(arrange::Screen screen) { screen_ = screen; }
 
-    void setPlacement(platform::Placement placement) override { placement_ = placement; }
+    void setPlacement(platform::Placement placement) override {
+        placement_ = placement;
+        columns_ = 0;
+    }
+    void setCardColumns(double x) override { columns_ = x; }
     void sprite(int picture, int frame, double x, double y, double w, double h) override;
     void text(std::string_view text, double x, double y, platform::Color color,
               platform::Align align, platform::FontSize size) override;
 
 private:
+    // A panel's card shown in pieces (a narrow screen): drawn behind each; false otherwise.
+    bool cardInPieces(int picture, int frame, double x, double y, double w, double h);
     // The text as it fits the screen's width: as it is, or in two lines.
     std::string_view fitted(std::string_view text, platform::FontSize size, float scale);
 
@@ -41,6 +47,7 @@ private:
     bool cabinet_ = true;
     arrange::Screen screen_ = arrange::Screen::Lobby;
     platform::Placement placement_ = platform::Placement::InPlace;
+    double columns_ = 0;
 };
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #pragma once
 #include "screens/help_sheet.h"
+#include "screens/help_view.h"
 #include "screens/panel.h"
 
 namespace screens {
@@ -12,6 +13,7 @@ public:
     const char* name() const override { return "FxHelpPanel"; }
 
     void drawContent(platform::Canvas& canvas) override;
+    double secondColumn() const override { return helpSecondColumn(card()); }
     void pressedInside(double x, double y) override;
     bool key(PanelKey key) override;
 

@@ -21,6 +21,7 @@ constexpr double kPlateHeight = 36;
 constexpr double kRowHeight = 30;  // the eleven rows end above CLOSE
 constexpr double kLineHeight = 21;
 
+constexpr double kColumnGap = 10;  // before the right column, kept by neither
 constexpr const char* kHowToPlay[] = {
     "Bet 1 to 10 credits with BET ONE",
     "or BET MAX.",
@@ -121,6 +122,10 @@ void drawHelp(platform::Canvas& canvas, const Rect& card, const HelpSheet& sheet
     // Two short lines, left of CLOSE.
     canvas.text("Pays are credits per credit bet;\nfree plays pay double.", right,
                 card.y + card.h - 54, kPanelDimInk, Align::Left, FontSize::Small);
+}
+
+double helpSecondColumn(const Rect& card) {
+    return card.x + kRightColumn - kColumnGap;
 }
 
 }  // namespace screens

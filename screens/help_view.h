@@ -14,6 +14,9 @@ core::layout::Rect helpSelectorPlate(const core::layout::Rect& card, int spots);
 // The spot count whose plate holds the point, or 0.
 int helpSelectorAt(const core::layout::Rect& card, double x, double y);
 
+// Where the card's second column (the selector and the paytable) begins, in layout units.
+double helpSecondColumn(const core::layout::Rect& card);
+
 void drawHelp(platform::Canvas& canvas, const core::layout::Rect& card, const HelpSheet& sheet);
 
 }  // namespace screens

@@ -42,6 +42,7 @@ void Panel::onCreate() {
 }
 
 void Panel::onDraw(platform::Canvas& canvas) {
+    canvas.setCardColumns(secondColumn());
     canvas.sprite(core::pictureId(core::Picture::PanelShade), 0, 0, 0, layout::kWidth,
                   layout::kHeight);
     const layout::Rect box = card();

@@ -45,6 +45,9 @@ public:
     core::layout::Rect closeBox() const;
     // What the panel shows, inside card(), over the shade and the card.
     virtual void drawContent(platform::Canvas& canvas) = 0;
+    // Where the card's second column begins (layout x): a narrow screen shows the two one
+    // above the other.
+    virtual double secondColumn() const = 0;
     // A press inside card() but not on CLOSE, in layout units.
     virtual void pressedInside(double /*x*/, double /*y*/) {}
     // A key while the panel is open; true when it was taken.

@@ -17,6 +17,7 @@ public:
     const char* name() const override { return "FxRecallPanel"; }
 
     void drawContent(platform::Canvas& canvas) override;
+    double secondColumn() const override { return recallSecondColumn(card()); }
     void pressedInside(double x, double y) override;
     bool key(PanelKey key) override;
 

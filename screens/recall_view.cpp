@@ -133,4 +133,8 @@ void drawRecall(platform::Canvas& canvas, const layout::Rect& card, const Recall
     control(RecallControl::Newer, "NEWER >");
 }
 
+double recallSecondColumn(const layout::Rect& card) {
+    return card.x + kBoardLeft - 26;
+}
+
 }  // namespace screens

@@ -17,6 +17,9 @@ inline constexpr int kRecallControls = 4;
 core::layout::Rect recallControlBox(const core::layout::Rect& card, RecallControl control);
 
 // The sheet inside the card, with each control usable or not (by RecallControl).
+// Where the card's second column (the recalled board and its controls) begins, in layout units.
+double recallSecondColumn(const core::layout::Rect& card);
+
 void drawRecall(platform::Canvas& canvas, const core::layout::Rect& card, const RecallSheet& sheet,
                 const std::array<bool, kRecallControls>& enabled);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "screens/panel.h"
 #include "screens/stats_sheet.h"
+#include "screens/stats_view.h"
 
 namespace screens {
 
@@ -12,6 +13,7 @@ public:
     const char* name() const override { return "FxStatsPanel"; }
 
     void drawContent(platform::Canvas& canvas) override;
+    double secondColumn() const override { return statsSecondColumn(card()); }
 
 private:
     StatsSheet sheet_;

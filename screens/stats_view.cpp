@@ -115,4 +115,8 @@ void drawStats(platform::Canvas& canvas, const Rect& card, const StatsSheet& she
                 FontSize::Small);
 }
 
+double statsSecondColumn(const Rect& card) {
+    return card.x + kChartColumn - 12;
+}
+
 }  // namespace screens

@@ -15,6 +15,9 @@ double chartLength(double count, double top, double length);
 // least).
 double chartTop(const StatsSheet& sheet);
 
+// Where the card's second column (the chart of catches) begins, in layout units.
+double statsSecondColumn(const core::layout::Rect& card);
+
 void drawStats(platform::Canvas& canvas, const core::layout::Rect& card, const StatsSheet& sheet);
 
 }  // namespace screens

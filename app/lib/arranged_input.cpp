@@ -13,13 +13,14 @@ std::vector<InputEvent> ArrangedInput::translate(const InputEvent& event,
                                                  const core::World& world,
                                                  bool interstitialShowing) {
     return translate(event, arrangement, arrangedScreen(world),
-                     touchPlacement(world, interstitialShowing));
+                     touchPlacement(world, interstitialShowing), touchedCardColumns(world));
 }
 
 std::vector<InputEvent> ArrangedInput::translate(const InputEvent& event,
                                                  const arrange::Arrangement& arrangement,
                                                  arrange::Screen screen,
-                                                 platform::Placement placement) {
+                                                 platform::Placement placement,
+                                                 double cardColumns) {
     // The cabinet's space is the layout itself: its points pass exactly as they are (through
     // the axes x * 960 / 960 may differ in the last bit), every move as it came.
     if (arrangement.kind() == arrange::Kind::Cabinet) {
@@ -30,7 +31,7 @@ std::vector<InputEvent> ArrangedInput::translate(const InputEvent& event,
     const arrange::Point at{event.x, event.y};
     switch (event.kind) {
         case Kind::Press: {
-            const auto p = arrangement.toLayout(screen, at, placement);
+            const auto p = arrangement.toLayout(screen, at, placement, cardColumns);
             touch_ = p ? Touch::Held : Touch::Ignored;
             if (!p) return {};
             screen_ = at;
@@ -40,8 +41,8 @@ std::vector<InputEvent> ArrangedInput::translate(const InputEvent& event,
         case Kind::Move: {
             if (touch_ != Touch::Held) return {};
             std::vector<InputEvent> out;
-            for (const arrange::Point& p :
-                 arrange::layoutMoves(arrangement, screen, layout_, screen_, at, placement)) {
+            for (const arrange::Point& p : arrange::layoutMoves(
+                     arrangement, screen, layout_, screen_, at, placement, cardColumns)) {
                 out.push_back({Kind::Move, p.x, p.y, event.frame});
                 layout_ = p;
             }

@@ -24,7 +24,8 @@ public:
     std::vector<platform::InputEvent> translate(const platform::InputEvent& event,
                                                 const arrange::Arrangement& arrangement,
                                                 arrange::Screen screen,
-                                                platform::Placement placement);
+                                                platform::Placement placement,
+                                                double cardColumns = 0);
     // A touch is under way that reaches the scene.
     bool holding() const { return touch_ == Touch::Held; }
 

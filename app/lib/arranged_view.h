@@ -2,6 +2,7 @@
 #include "ads/ad_overlay.h"
 #include "arrange/arrangement.h"
 #include "core/world.h"
+#include "screens/panel.h"
 
 namespace app {
 
@@ -19,6 +20,12 @@ inline platform::Placement touchPlacement(const core::World& world, bool interst
     if (world.scene.exists<ads::AdTransparent>() || interstitialShowing)
         return platform::Placement::OverAll;
     return platform::Placement::InPlace;
+}
+
+// Where the second column begins of the card a touch now goes to (an open panel's), or 0.
+inline double touchedCardColumns(const core::World& world) {
+    const auto* panel = dynamic_cast<const screens::Panel*>(world.scene.capture());
+    return panel ? panel->secondColumn() : 0;
 }
 
 }  // namespace app

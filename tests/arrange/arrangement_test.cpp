@@ -221,3 +221,36 @@ TEST(Arrangement, AnOpenPanelsCardLeavesTheOpeningButtonsTheirPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Upright, a card in two columns shows them one above the other, each as wide as the screen
+// and clear of the opening buttons; a press on a control in either reaches that control.
+TEST(Arrangement, ACardInTwoColumnsStandsInPiecesUpright) {
+    const Arrangement a = Arrangement::forArea(390, 844);
+    const Rect card = layout::panelCard(false);
+    const double second = card.x + 372;
+    const auto pieces = a.cardColumns(Screen::Game, second);
+    ASSERT_EQ(pieces.size(), 3u);
+    const Rect opener = a.box(Screen::Game, layout::panelOpenButton(false, 0), Placement::InPlace);
+    for (const auto& piece : pieces) {
+        EXPECT_TRUE(inside(piece.screen(), a));
+        EXPECT_FALSE(overlap(piece.screen(), opener));
+        EXPECT_GE(piece.textScale, 0.7);
+    }
+    const Rect close{card.x + card.w - 136, card.y + card.h - 58, 112, 44};  // a control of each
+    const Rect older{card.x + 24, card.y + card.h - 58, 110, 44};
+    for (const Rect& control : {close, older}) {
+        const Rect shown = a.box(Screen::Game, control, Placement::Centred, second);
+        EXPECT_GE(shown.w, 44);
+        EXPECT_GE(shown.h, 30);
+        const auto back = a.toLayout(Screen::Game, {shown.centreX(), shown.centreY()},
+                                     Placement::Centred, second);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(control.contains(back->x, back->y));
+    }
+    EXPECT_TRUE(a.cardColumns(Screen::Game, 0).empty());
+    EXPECT_TRUE(Arrangement::forArea(844, 390).cardColumns(Screen::Game, second).empty());
+}
+
+}  // namespace

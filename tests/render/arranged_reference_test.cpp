@@ -60,12 +60,24 @@ TEST(ArrangedReferencePictures, GameScreenAfterAWinningGameWideAndTall) {
     u.shoot("tall-game", 390, 844);
 }
 
-TEST(ArrangedReferencePictures, HelpOpenWide) {
+TEST(ArrangedReferencePictures, HelpOpenWideAndTall) {
     ArrangedScreens t;
     t.finishAWinningGame();
     t.tap(screens::panelOpenButtonBox(false, screens::PanelKind::Help));
     ASSERT_TRUE(t.world.scene.exists<screens::HelpPanel>());
     t.shoot("wide-help", 844, 390);
+    // Upright, the card's two columns one above the other, the opening buttons between them.
+    t.shoot("tall-help", 390, 844);
+}
+
+TEST(ArrangedReferencePictures, RecallAndStatisticsTall) {
+    ArrangedScreens t;
+    t.finishAWinningGame();
+    t.tap(screens::panelOpenButtonBox(false, screens::PanelKind::Recall));
+    t.shoot("tall-recall", 390, 844);
+    ArrangedScreens u;
+    u.tap(screens::panelOpenButtonBox(true, screens::PanelKind::Stats));
+    u.shoot("tall-statistics", 390, 844);
 }
 
 TEST(ArrangedReferencePictures, AdOverlayWide) {
