@@ -14,7 +14,7 @@ void AdTransparent::onCreate() {
     w = layout::kAdTransparent.w;
     h = layout::kAdTransparent.h;
     depth = 60;
-    placement = platform::Placement::OverAll;
+    placement = platform::Placement::Middle;
 }
 
 // The session summary, drawn over the overlay until the spinner takes its place.
@@ -41,7 +41,7 @@ void AdContinue::onCreate() {
     w = layout::kAdContinue.w;
     h = layout::kAdContinue.h;
     depth = 61;
-    placement = platform::Placement::OverAll;
+    placement = platform::Placement::Middle;
 }
 
 void AdSpinner::onCreate() {
@@ -51,7 +51,7 @@ void AdSpinner::onCreate() {
     w = layout::kAdSpinnerSize;
     h = layout::kAdSpinnerSize;
     depth = 62;
-    placement = platform::Placement::OverAll;
+    placement = platform::Placement::Middle;
 }
 
 // Drawn centred on its position.

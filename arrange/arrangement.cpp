@@ -90,6 +90,13 @@ Rect Arrangement::centred(Screen screen, const Rect& box) const {
     return about(centre, box, c.scale);
 }
 
+Point Arrangement::middle(Point p) const {
+    if (regions(Screen::Game).empty()) return whole_.toScreen(p);
+    const double k = whole_.textScale;
+    return {width_ / 2 + (p.x - layout::kWidth / 2) * k,
+            height_ / 2 + (p.y - layout::kHeight / 2) * k};
+}
+
 Point Arrangement::uncentred(Screen screen, Point at) const {
     const Centring& c = centring(screen);
     return {c.layoutCentre.x + (at.x - c.area.centreX()) / c.scale,
@@ -163,6 +170,13 @@ Rect Arrangement::box(Screen screen, const Rect& box, Placement placement, doubl
         case Placement::OverAll:
             if (large(box)) return whole_.toScreen(box);
             break;
+        case Placement::Middle: {
+            if (large(box)) return whole_.toScreen(box);
+            // A button there is never smaller than a fingertip on its shorter side.
+            constexpr double kFingertip = 44;
+            const double least = kFingertip / std::max(1.0, std::min(box.w, box.h));
+            return about(middle(centre), box, std::max(whole_.textScale, least));
+        }
         case Placement::Centred:
             return centred(screen, box);
     }
@@ -187,6 +201,10 @@ Placed Arrangement::text(Screen screen, Point anchor, Placement placement, doubl
         return {{at.x, at.y, 0, 0}, centring(screen).scale};
     }
     // A text's top edge may lie on its region's: look a unit inside.
+    if (placement == Placement::Middle) {
+        const Point p = middle(anchor);
+        return {{p.x, p.y, 0, 0}, whole_.textScale};
+    }
     if (placement == Placement::InPlace)
         if (const Region* r = regionAtLayout(screen, {anchor.x, anchor.y + 1})) {
             const Point p = r->toScreen(anchor);
@@ -205,6 +223,11 @@ std::optional<Point> Arrangement::toLayout(Screen screen, Point at, Placement pl
             return std::nullopt;
         case Placement::OverAll:
             return whole_.toLayout(at);
+        case Placement::Middle: {
+            const double k = whole_.textScale;
+            return Point{layout::kWidth / 2 + (at.x - width_ / 2) / k,
+                         layout::kHeight / 2 + (at.y - height_ / 2) / k};
+        }
         case Placement::Centred: {
             // The panels' opening buttons stay in their places beside or below the card, and
             // take a press there as they do with no panel open.

@@ -83,6 +83,9 @@ public:
     const Centring& centring(Screen screen) const {
         return screen == Screen::Lobby ? lobbyCentring_ : gameCentring_;
     }
+    // Where a layout point stands placed in the middle (Placement::Middle): the layout's centre
+    // at the area's, at the whole's text scale.
+    Point middle(Point layout) const;
 
     // Where a picture of the layout's box `box` is shown. `columns`: where the second column
     // of a card drawn in two begins (layout x; 0 for none), for what is centred.

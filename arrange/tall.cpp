@@ -151,7 +151,7 @@ Arrangement tallArrangement(double width, double height) {
     a.game_ = gameRegions(left, top, shownWidth, shownHeight);
     a.lobby_ = lobbyRegions(left, top, shownWidth, shownHeight);
     a.whole_ = {"whole", Axis::even(0, layout::kWidth, 0, width),
-                Axis::even(0, layout::kHeight, 0, height), width / 520};
+                Axis::even(0, layout::kHeight, 0, height), width / 700};
     // The card between the banner's strip and the small controls, or above the floor.
     const auto named = [&](std::string_view name) {
         return std::find_if(a.game_.begin(), a.game_.end(),

@@ -30,14 +30,11 @@ void paintAdOverlay(Painter& p) {
     const Box inLayout{
         layout::kSummaryCentreX - 320, layout::kSummaryTop - 28, 640,
         layout::kAdContinue.y + layout::kAdContinue.h + 24 - (layout::kSummaryTop - 28)};
-    // Over an arrangement's area the panel stands where the summary's texts are placed over
-    // all, at their scale.
+    // Over an arrangement's area the panel stands where the summary's texts are placed, in
+    // the middle at their scale.
     const arrange::Arrangement a = arrange::Arrangement::forArea(p.width(), p.height());
     const double k = a.kind() == arrange::Kind::Cabinet ? 1 : a.whole().textScale;
-    const arrange::Point centre =
-        a.kind() == arrange::Kind::Cabinet
-            ? arrange::Point{inLayout.centreX(), inLayout.centreY()}
-            : a.whole().toScreen(arrange::Point{inLayout.centreX(), inLayout.centreY()});
+    const arrange::Point centre = a.middle({inLayout.centreX(), inLayout.centreY()});
     const Box panel{centre.x - inLayout.w * k / 2, centre.y - inLayout.h * k / 2, inLayout.w * k,
                     inLayout.h * k};
     halo(p, panel, 20 * k, 14 * k, withAlpha(cabinet::kBlack, 0.7f));

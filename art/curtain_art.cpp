@@ -3,6 +3,7 @@
 // valance, gold trim where the doors meet, and the sign of the curtain across the middle.
 // Red for the bonus start, cool violet when the bonus paid nothing, emerald and gold when it
 // paid, with the window the bonus total is written in.
+#include "arrange/arrangement.h"
 #include "art/cabinet_colours.h"
 #include "art/paintings.h"
 #include "core/layout.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kFold = 40;     // width of one velvet fold
 constexpr double kValance = 74;  // depth of the pelmet across the top
-constexpr double kCurtainWidth = 960;
 
 struct CurtainLook {
     Rgba velvet;
@@ -42,10 +42,13 @@ float foldLight(double x, double y) {
     return static_cast<float>(0.35 + 0.65 * std::pow(round, 0.7));
 }
 
-// Everything is painted in the whole curtain's units; `offset` moves the half into place.
+// Everything is painted in the whole curtain's units; `offset` moves the half into place. The
+// curtain is two doors wide; its sign is drawn at `signScale` round the point where the
+// bonus total's top stands (`totalTop`, painter units), as the arrangement shows that text.
 class CurtainPainter {
 public:
-    CurtainPainter(Painter& p, double offset) : p_(p), offset_(offset) {}
+    CurtainPainter(Painter& p, double offset, double width, double signScale, double totalTop)
+        : p_(p), offset_(offset), width_(width), k_(signScale), totalTop_(totalTop) {}
 
     void velvet(Rgba colour) {
         p_.fill(
@@ -82,7 +85,7 @@ public:
             [&](double x, double y) { return std::abs(y - edge(x + offset_) - 2.5) - 2.5; },
             gold(kValance - 22, kValance + 6));
         // Tassels hang from the fringe.
-        for (double cx = 10; cx < kCurtainWidth; cx += 20) {
+        for (double cx = 10; cx < width_; cx += 20) {
             const double x = cx - offset_;
             if (x < -10 || x > p_.width() + 10) continue;
             const double top = edge(cx) + 4;
@@ -100,7 +103,7 @@ public:
 
     void meetingTrim() {
         // Gold braid down the edge of each door, where the two meet.
-        const double seam = kCurtainWidth / 2;
+        const double seam = width_ / 2;
         for (double edgeX : {seam - 6, seam + 6}) {
             const double x = edgeX - offset_;
             p_.fill(
@@ -116,47 +119,60 @@ public:
 
     // A gold-framed sign across the seam, with a window for a number when `window` is set.
     void sign(const CurtainLook& l, bool window) {
-        const Box plate = shift({150, 150, 660, window ? 330.0 : 250.0});
-        halo(p_, plate, 24, 16, withAlpha(cabinet::kBlack, 0.6f));
+        const Box plate = place({150, 150, 660, window ? 330.0 : 250.0});
+        halo(p_, plate, 24 * k_, 16 * k_, withAlpha(cabinet::kBlack, 0.6f));
         roundedFill(
-            p_, plate, 24,
+            p_, plate, 24 * k_,
             radial(plate.centreX(), plate.y, plate.w * 0.8, shade(l.plate, 0.25f), l.plate));
-        goldRim(p_, plate, 24, 6);
-        bulbBorder(p_, plate.inset(14), 26, 3.4, hex(0xffd27a), [](int i) { return i % 2 == 0; });
+        goldRim(p_, plate, 24 * k_, 6 * k_);
+        bulbBorder(p_, plate.inset(14 * k_), 26 * k_, 3.4 * k_, hex(0xffd27a),
+                   [](int i) { return i % 2 == 0; });
 
-        const double titleSize = 76;
-        const double top = plate.y + 34;
+        const double titleSize = 76 * k_;
+        const double top = plate.y + 34 * k_;
         const double x = plate.centreX();
-        p_.outlinedText(l.title, Face::Title, titleSize, x, top + 3, TextAlign::Centre,
-                        withAlpha(cabinet::kBlack, 0.7f), withAlpha(cabinet::kBlack, 0.5f), 3);
+        p_.outlinedText(l.title, Face::Title, titleSize, x, top + 3 * k_, TextAlign::Centre,
+                        withAlpha(cabinet::kBlack, 0.7f), withAlpha(cabinet::kBlack, 0.5f), 3 * k_);
         p_.outlinedText(l.title, Face::Title, titleSize, x, top, TextAlign::Centre,
-                        cabinet::kGoldLight, hex(0x4a2600), 2.5);
+                        cabinet::kGoldLight, hex(0x4a2600), 2.5 * k_);
         p_.text(l.title, Face::Title, titleSize, x, top, TextAlign::Centre,
-                gold(top + 10, top + 72));
+                gold(top + 10 * k_, top + 72 * k_));
         if (window) {
             // The bonus total is written here, centred at x 480 from y 270.
-            const Box glass = shift({280, core::layout::kBonusTotalTop - 14, 400, 108});
-            glassDisplay(p_, glass, 12);
-            goldRim(p_, glass, 12, 3);
+            const Box glass = place({280, core::layout::kBonusTotalTop - 14, 400, 108});
+            glassDisplay(p_, glass, 12 * k_);
+            goldRim(p_, glass, 12 * k_, 3 * k_);
         }
-        const double subTop = window ? plate.bottom() - 58 : plate.bottom() - 70;
-        p_.centredText(l.subtitle, Face::Title, 34, x, subTop + 17, cabinet::kCream);
+        const double subTop = window ? plate.bottom() - 58 * k_ : plate.bottom() - 70 * k_;
+        p_.centredText(l.subtitle, Face::Title, 34 * k_, x, subTop + 17 * k_, cabinet::kCream);
     }
 
 private:
-    Box shift(Box b) const {
-        b.x -= offset_;
-        return b;
+    // A box of the cabinet's curtain (960 x 640, the bonus total's top at 270) where this
+    // curtain shows it.
+    Box place(Box b) const {
+        constexpr double kCabinetSeam = core::layout::kWidth / 2;
+        constexpr double kTotalTop = core::layout::kBonusTotalTop;
+        return {width_ / 2 + (b.x - kCabinetSeam) * k_ - offset_,
+                totalTop_ + (b.y - kTotalTop) * k_, b.w * k_, b.h * k_};
     }
     Painter& p_;
     double offset_;
+    double width_;
+    double k_;
+    double totalTop_;
 };
 
 }  // namespace
 
 void paintDoor(Painter& p, CurtainKind kind, bool left) {
     const CurtainLook l = look(kind);
-    CurtainPainter curtain(p, left ? 0 : kCurtainWidth / 2);
+    // The doors cover the area the arrangement gives the game, each half of it; the sign and
+    // the bonus total's window at the scale the arrangement shows the total.
+    const double width = 2 * p.width();
+    const arrange::Arrangement shown = arrange::Arrangement::forArea(width, p.height());
+    const double totalTop = shown.whole().y.toScreen(core::layout::kBonusTotalTop);
+    CurtainPainter curtain(p, left ? 0 : width / 2, width, shown.whole().textScale, totalTop);
     curtain.velvet(l.velvet);
     curtain.valance(l.velvet);
     curtain.meetingTrim();

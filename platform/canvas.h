@@ -16,8 +16,9 @@ enum class FontSize { Small, Medium, Large, Huge };
 
 // How an object's drawing is placed on a screen that arranges the layout (see arrange/): in
 // its place (each picture and text by the part of the layout it stands in), over the whole
-// game (a curtain, the ad overlay, falling coins), or centred over it (an open panel).
-enum class Placement { InPlace, OverAll, Centred };
+// game (a curtain, falling coins), in its middle at one scale (the ad overlay's summary and
+// its button), or centred in the room an open panel's card takes.
+enum class Placement { InPlace, OverAll, Middle, Centred };
 
 // Everything a screen draws goes through this. Coordinates are layout units (960 x 640),
 // x to the right and y downward; a picture is placed by its top-left corner.

@@ -18,7 +18,7 @@ inline arrange::Screen arrangedScreen(const core::World& world) {
 inline platform::Placement touchPlacement(const core::World& world, bool interstitialShowing) {
     if (world.scene.capture()) return platform::Placement::Centred;
     if (world.scene.exists<ads::AdTransparent>() || interstitialShowing)
-        return platform::Placement::OverAll;
+        return platform::Placement::Middle;
     return platform::Placement::InPlace;
 }
 

@@ -74,7 +74,8 @@ TEST(Arrangement, TheShapeOfTheAreaChoosesIt) {
 TEST(Arrangement, TheCabinetIsTheLayoutAsItIs) {
     const Arrangement a = Arrangement::cabinet();
     for (Screen screen : {Screen::Game, Screen::Lobby})
-        for (Placement p : {Placement::InPlace, Placement::OverAll, Placement::Centred}) {
+        for (Placement p :
+             {Placement::InPlace, Placement::OverAll, Placement::Middle, Placement::Centred}) {
             const Rect r = a.box(screen, layout::spot(17), p);
             EXPECT_EQ(r.x, layout::spot(17).x);
             EXPECT_EQ(r.w, layout::spot(17).w);
@@ -251,6 +252,27 @@ TEST(Arrangement, ACardInTwoColumnsStandsInPiecesUpright) {
     }
     EXPECT_TRUE(a.cardColumns(Screen::Game, 0).empty());
     EXPECT_TRUE(Arrangement::forArea(844, 390).cardColumns(Screen::Game, second).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The ad overlay's Continue stands in the middle of the game, a fingertip at least, and takes
+// the press where it is drawn.
+TEST(Arrangement, ContinueIsAFingertipWhereItIsDrawn) {
+    for (const ScreenCase& c : kScreens) {
+        if (c.kind == Kind::Cabinet) continue;
+        const Arrangement a = Arrangement::forArea(c.w, c.h);
+        const Rect shown = a.box(Screen::Game, layout::kAdContinue, Placement::Middle);
+        EXPECT_GE(shown.w, 44) << named(c);
+        EXPECT_GE(shown.h, 44) << named(c);
+        EXPECT_TRUE(inside(shown, a)) << named(c);
+        const auto back =
+            a.toLayout(Screen::Game, {shown.centreX(), shown.centreY()}, Placement::Middle);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(layout::kAdContinue.contains(back->x, back->y)) << named(c);
+    }
 }
 
 }  // namespace

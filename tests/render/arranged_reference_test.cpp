@@ -80,7 +80,7 @@ TEST(ArrangedReferencePictures, RecallAndStatisticsTall) {
     u.shoot("tall-statistics", 390, 844);
 }
 
-TEST(ArrangedReferencePictures, AdOverlayWide) {
+TEST(ArrangedReferencePictures, AdOverlayWideAndTall) {
     ArrangedScreens t;
     t.enterGameScreen();
     t.placeBet(10);
@@ -93,6 +93,7 @@ TEST(ArrangedReferencePictures, AdOverlayWide) {
     }
     ASSERT_TRUE(ads::overlayUp(t.world));
     t.shoot("wide-ad-overlay", 844, 390);
+    t.shoot("tall-ad-overlay", 390, 844);
 }
 
 }  // namespace
