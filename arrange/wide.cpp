@@ -16,11 +16,12 @@ constexpr double kWidest = 2.4;
 constexpr double kEdge = 2;  // from the area's edges and between the columns
 constexpr double kGap = 4;   // between the boxes of a column
 constexpr double kBarHeight = 44;
-constexpr double kTextScale = 0.78;  // the HUD: its figures are 12 units high at least
-constexpr double kSmallText = 0.72;  // the paytable, the hint, the labels
-constexpr double kSpotShape = 1.36;  // a spot's width to its height
-constexpr double kTwoAbreast = 150;  // a column narrower than this takes two controls a row
-constexpr double kFingertip = 44.5;  // the least width of a control and of a spot
+constexpr double kTextScale = 0.78;    // the HUD: its figures are 12 units high at least
+constexpr double kSmallText = 0.72;    // the paytable, the hint, the labels
+constexpr double kSpotShape = 1.36;    // a spot's width to its height
+constexpr double kTwoAbreast = 150;    // a column narrower than this takes two controls a row
+constexpr double kNarrowToRight = 18;  // of the narrow left column's room, to the right one
+constexpr double kFingertip = 44.5;    // the least width of a control and of a spot
 
 std::vector<Region> gameRegions(double left, double width, double height) {
     const double scale = std::min(width / layout::kWidth, height / layout::kHeight);
@@ -40,13 +41,19 @@ std::vector<Region> gameRegions(double left, double width, double height) {
     const double twoAbreast = 2 * kFingertip + kGap + 2 * kEdge;
     const double short_ = twoAbreast - ((width - b.width()) / 2 - 2 * kEdge);
     if (short_ > 0) {
-        b.columnGap = 2;
-        b.margin = 3;
+        b.columnGap = 1.5;
+        b.margin = 2;
         b.spotWidth = std::max(kFingertip, b.spotWidth - 2 * short_ / 10);
     }
-    const double boardLeft = left + (width - b.width()) / 2;
-    const double column = (width - b.width()) / 2 - 2 * kEdge;
+    // Narrow columns give the right one, with the hint's lines and the controls two abreast,
+    // a little of the left one's room.
+    const double columns = width - b.width() - 4 * kEdge;
+    const bool abreast = columns / 2 < kTwoAbreast;
+    const double leftColumn =
+        abreast ? std::max(columns / 2 - kNarrowToRight, columns * 0.4) : columns / 2;
+    const double column = columns - leftColumn;  // the right one
     const double leftX = left + kEdge;
+    const double boardLeft = leftX + leftColumn + kEdge;
     const double rightX = boardLeft + b.width() + kEdge;
 
     std::vector<Region> out;
@@ -62,7 +69,7 @@ std::vector<Region> gameRegions(double left, double width, double height) {
     const double lastHeight = 40;
     const double payHeight = barTop - 2 * kEdge - 2 * sideHeight - lastHeight - 3 * kGap;
     const auto lefts =
-        stack<4>(leftX, column, kEdge, kGap, {payHeight, lastHeight, sideHeight, sideHeight});
+        stack<4>(leftX, leftColumn, kEdge, kGap, {payHeight, lastHeight, sideHeight, sideHeight});
     out.push_back(even("paytable", kPaytable, lefts[0], kSmallText));
     out.push_back(even("last number", kLastNumber, lefts[1], kSmallText));
     out.push_back(even("marked", kMarked, lefts[2], kTextScale));
@@ -71,13 +78,15 @@ std::vector<Region> gameRegions(double left, double width, double height) {
     // The right column: the sign, the hint, then the controls, three a row or two.
     const double controlHeight = 44;
     const double hintHeight = 80;
-    const bool abreast = column < kTwoAbreast;
     const double rows = abreast ? 3 : 2;
     const double signHeight = std::clamp(
         barTop - 2 * kEdge - hintHeight - rows * controlHeight - (rows + 1) * kGap, 36.0, 64.0);
     const auto rights = stack<3>(rightX, column, kEdge, kGap, {signHeight, hintHeight, 0});
     out.push_back(even("sign", kSign, rights[0], 0.62));
-    out.push_back(even("hint", kHint, rights[1], kSmallText));
+    // The hint's lines keep inside its plaque's rims.
+    constexpr double kHintWidest = 146, kHintRims = 14;  // layout units; screen units
+    out.push_back(
+        even("hint", kHint, rights[1], std::min(kSmallText, (column - kHintRims) / kHintWidest)));
     const double top = rights[2].y;
     if (!abreast) {
         out.push_back(gameControls("game controls", kGameControls,
