@@ -276,3 +276,29 @@ TEST(Arrangement, ContinueIsAFingertipWhereItIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sideways the game takes the safe area's width, upright its height: no bands of backdrop.
+TEST(Arrangement, APhoneArrangementTakesTheWholeScreen) {
+    for (const ScreenCase& c : kScreens) {
+        if (c.kind == Kind::Cabinet) continue;
+        const Arrangement a = Arrangement::forArea(c.w, c.h);
+        for (Screen screen : {Screen::Game, Screen::Lobby}) {
+            double left = c.w, top = c.h, right = 0, bottom = 0;
+            for (const auto& r : a.regions(screen)) {
+                const Rect s = r.screen();
+                left = std::min(left, s.x);
+                top = std::min(top, s.y);
+                right = std::max(right, s.x + s.w);
+                bottom = std::max(bottom, s.y + s.h);
+            }
+            if (c.kind == Kind::Wide)
+                EXPECT_GE((right - left) / c.w, 0.95) << named(c);
+            else
+                EXPECT_GE((bottom - top) / c.h, 0.95) << named(c);
+        }
+    }
+}
+
+}  // namespace
