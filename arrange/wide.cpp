@@ -156,8 +156,13 @@ Arrangement wideArrangement(double width, double height) {
                             [&](const Region& r) { return r.name == name; })
             ->screen();
     };
+    // Two abreast, the card may cover the game's small controls (under the shade), not the
+    // panels' buttons beside them.
+    const auto opener = std::find_if(a.game_.begin(), a.game_.end(),
+                                     [](const Region& r) { return r.name == "panel opener"; });
+    const double right = opener != a.game_.end() ? opener->screen().x : named("sign").x;
     const double below = named("banner").y + named("banner").h;
-    a.centreCards({left, below, named("sign").x - kEdge - left, height - below},
+    a.centreCards({left, below, right - kEdge - left, height - below},
                   {left, 0, shown, a.lobby_.back().screen().y});
     return a;
 }
