@@ -93,17 +93,14 @@ async function drawnEdges(page, pixelRatio, box, gap) {
       context.drawImage(bitmap, 0, 0);
       const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
       const same = (a, b) => a.every((c, i) => Math.abs(c - b[i]) <= 6);
-      // From inside the spot outwards, the first pixel of the gap's colour.
+      // From the gap's middle towards the spot, the first pixel not of the gap's colour.
       const walk = (x, y, dx, dy) => {
-        const colour = at(Math.round(gap.x * ratio), Math.round(gap.y * ratio));
-        for (let i = 0; i < 200; ++i, x += dx, y += dy) if (same(at(x, y), colour)) return [x, y];
+        const colour = at(x, y);
+        for (let i = 0; i < 200; ++i, x += dx, y += dy) if (!same(at(x, y), colour)) return [x, y];
         return [NaN, NaN];
       };
-      const inside = [Math.round((box.x + box.w * 0.75) * ratio), Math.round((box.y + box.h * 0.75) * ratio)];
-      return {
-        left: walk(inside[0], inside[1], -1, 0)[0] + 1,
-        top: walk(inside[0], inside[1], 0, -1)[1] + 1,
-      };
+      const [x, y] = [Math.floor(gap.x * ratio), Math.floor(gap.y * ratio)];
+      return {left: walk(x, y, 1, 0)[0], top: walk(x, y, 0, 1)[1]};
     },
     [shot, box, gap, pixelRatio],
   );
@@ -164,9 +161,15 @@ for (const screen of screens) {
     });
 
     test('a tap at the middle of each spot marks that spot and no other', async () => {
-      const state = await phone.state();
+      let state = await phone.state();
       assert.equal(state.screen, 'ClassicRoom');
       assert.deepEqual(markedSpots(state), []);
+      // Spots are marked once there is a bet.
+      const bet = phone.lines.length;
+      await phone.tap('BetOne');
+      await settled(phone, bet);
+      state = await phone.state();
+      assert.equal(state.bet, 1);
       let marked = [];
       for (const k of spots) {
         const from = phone.lines.length;
