@@ -1,12 +1,19 @@
 // The game on each phone and tablet screen as a touch phone shows it: every control at least its
 // size where it is drawn, a tap on each of the 80 spots marks that spot alone, a swipe that
 // leaves the board and comes back marks the spots it crossed on the screen, and a whole game
-// with the bonus played by touch.
+// with the bonus played by touch; and a turn of the phone in the middle of a draw.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {existsSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {after, before, describe, test} from 'node:test';
 
 import {boxIn, centre, fitLayout, markedSpots, startBrowser} from './phone.mjs';
 import {bonusSeed, openGameScreen, playTopRow, waitForStored} from './play.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 // Sizes in CSS pixels, at least: [width, height]. The cabinet shows the layout scaled whole, as
 // before the arrangements: its boxes are the layout's at the fit's scale.
@@ -237,3 +244,69 @@ for (const screen of screens) {
     }
   });
 }
+
+// The desktop program of the same tree, for replaying the page's journal.
+const keno = path.resolve(here, '..', '..', 'build', 'debug', 'keno');
+
+// A page's visibility as the browser would change it (headless Chromium's pages always show).
+function setVisibility(page, state) {
+  return page.evaluate((state) => {
+    for (const [name, value] of [
+      ['visibilityState', state],
+      ['hidden', state === 'hidden'],
+    ]) {
+      Object.defineProperty(document, name, {value, configurable: true});
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+}
+
+describe('turning the phone', () => {
+  test('wide to tall and back during a draw: no frame twice or skipped, the record as the journal gives it', async (t) => {
+    if (!existsSync(keno)) return t.skip(`no ${keno} (cmake --build --preset debug)`);
+    const phone = await browser.open({width: 844, height: 390}, {query: '?seed=10'});
+    await phone.waitFor('first frame');
+    await playTopRow(phone);
+    const frames = [];
+    const watch = setInterval(
+      async () => frames.push(await phone.page.evaluate(() => window.Module.frame()).catch(() => -1)),
+      8,
+    );
+    await phone.page.waitForTimeout(500);
+    await phone.page.setViewportSize({width: 390, height: 844});
+    await phone.page.waitForTimeout(700);
+    assert.equal((await phone.state()).arrangement, 'tall');
+    await phone.page.setViewportSize({width: 844, height: 390});
+    await phone.page.waitForTimeout(700);
+    clearInterval(watch);
+    await setVisibility(phone.page, 'hidden');
+    await phone.page.waitForTimeout(200);
+    const state = await phone.state();
+    assert.equal(state.arrangement, 'wide');
+    assert.ok(state.ispicking !== 0, 'the draw is still going');
+    // The frame number never goes back (it may move on by several frames between two looks: the
+    // logic catches up on the time a resize took); that none ran twice or was skipped shows in
+    // the record, the same as the headless replay's of the same journal at the same frame.
+    const seen = frames.filter((f) => f >= 0);
+    assert.ok(seen.length > 10);
+    for (let i = 1; i < seen.length; ++i) {
+      assert.ok(seen[i] >= seen[i - 1], `${seen[i - 1]} then ${seen[i]}`);
+    }
+    const journal = Buffer.from(await phone.page.evaluate(() => Array.from(window.Module.journal())));
+    const folder = mkdtempSync(path.join(tmpdir(), 'keno-turn-'));
+    const file = path.join(folder, 'journal.txt');
+    writeFileSync(file, journal);
+    const replayed = JSON.parse(
+      execFileSync(keno, ['--headless', '--replay', file, '--frames', String(state.framesRun), '--dump-state'], {
+        env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'},
+      }).toString(),
+    );
+    rmSync(folder, {recursive: true, force: true});
+    const record = (s) =>
+      Object.fromEntries(
+        Object.entries(s).filter(([k]) => !['objects', 'arrangement', 'screenSize', 'safeArea'].includes(k)),
+      );
+    assert.deepEqual(record(state), record(replayed));
+    await phone.close();
+  });
+});
