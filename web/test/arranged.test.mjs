@@ -269,7 +269,8 @@ describe('turning the phone', () => {
     await playTopRow(phone);
     const frames = [];
     const watch = setInterval(
-      async () => frames.push(await phone.page.evaluate(() => window.Module.frame()).catch(() => -1)),
+      async () =>
+        frames.push(await phone.page.evaluate(() => window.Module.frame()).catch(() => -1)),
       8,
     );
     await phone.page.waitForTimeout(500);
@@ -292,19 +293,27 @@ describe('turning the phone', () => {
     for (let i = 1; i < seen.length; ++i) {
       assert.ok(seen[i] >= seen[i - 1], `${seen[i - 1]} then ${seen[i]}`);
     }
-    const journal = Buffer.from(await phone.page.evaluate(() => Array.from(window.Module.journal())));
+    const journal = Buffer.from(
+      await phone.page.evaluate(() => Array.from(window.Module.journal())),
+    );
     const folder = mkdtempSync(path.join(tmpdir(), 'keno-turn-'));
     const file = path.join(folder, 'journal.txt');
     writeFileSync(file, journal);
     const replayed = JSON.parse(
-      execFileSync(keno, ['--headless', '--replay', file, '--frames', String(state.framesRun), '--dump-state'], {
-        env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'},
-      }).toString(),
+      execFileSync(
+        keno,
+        ['--headless', '--replay', file, '--frames', String(state.framesRun), '--dump-state'],
+        {
+          env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'},
+        },
+      ).toString(),
     );
     rmSync(folder, {recursive: true, force: true});
     const record = (s) =>
       Object.fromEntries(
-        Object.entries(s).filter(([k]) => !['objects', 'arrangement', 'screenSize', 'safeArea'].includes(k)),
+        Object.entries(s).filter(
+          ([k]) => !['objects', 'arrangement', 'screenSize', 'safeArea'].includes(k),
+        ),
       );
     assert.deepEqual(record(state), record(replayed));
     await phone.close();
