@@ -262,7 +262,7 @@ function setVisibility(page, state) {
 }
 
 describe('turning the phone', () => {
-  test('wide to tall and back during a draw: no frame twice or skipped, the record as the journal gives it', async (t) => {
+  test('wide to tall and back during a draw: no frame twice or skipped, the state as the journal gives it headless', async (t) => {
     if (!existsSync(keno)) return t.skip(`no ${keno} (cmake --build --preset debug)`);
     const phone = await browser.open({width: 844, height: 390}, {query: '?seed=10'});
     await phone.waitFor('first frame');
@@ -302,20 +302,27 @@ describe('turning the phone', () => {
     const replayed = JSON.parse(
       execFileSync(
         keno,
-        ['--headless', '--replay', file, '--frames', String(state.framesRun), '--dump-state'],
+        // On the same screen as the page's now: the same objects in the same boxes.
+        [
+          '--headless',
+          '--replay',
+          file,
+          '--frames',
+          String(state.framesRun),
+          '--dump-state',
+        ].concat(['--screen', '844x390', '--scale', '2']),
         {
           env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'},
         },
       ).toString(),
     );
     rmSync(folder, {recursive: true, force: true});
-    const record = (s) =>
-      Object.fromEntries(
-        Object.entries(s).filter(
-          ([k]) => !['objects', 'arrangement', 'screenSize', 'safeArea'].includes(k),
-        ),
-      );
-    assert.deepEqual(record(state), record(replayed));
+    const {screenSize, safeArea, ...dumped} = state;
+    assert.deepEqual(
+      {screenSize, safeArea},
+      {screenSize: {w: 844, h: 390}, safeArea: {left: 0, top: 0, right: 0, bottom: 0}},
+    );
+    assert.deepEqual(dumped, replayed);
     await phone.close();
   });
 });

@@ -247,42 +247,6 @@ export class Phone {
     await this.page.touchscreen.tap(at.x, at.y);
   }
 
-  // The layout's place on the page in the cabinet arrangement, in CSS pixels: {x, y, width,
-  // height}.
-  async layoutBox() {
-    const canvas = await this.page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      const r = c.getBoundingClientRect();
-      return {x: r.x, y: r.y, cssWidth: r.width, width: c.width, height: c.height};
-    });
-    const density = canvas.width / canvas.cssWidth;
-    const inPixels = Object.fromEntries(
-      Object.entries(this.safeArea).map(([side, points]) => [side, points * density]),
-    );
-    const fit = fitLayout(canvas.width, canvas.height, inPixels);
-    return {
-      x: canvas.x + fit.x / density,
-      y: canvas.y + fit.y / density,
-      width: fit.w / density,
-      height: fit.h / density,
-    };
-  }
-
-  // The page point of a point of the layout, through its fit on the canvas: only for the
-  // cabinet arrangement, where the layout is shown whole.
-  async pagePoint(x, y) {
-    const state = await this.state();
-    assert.equal(state?.arrangement ?? 'cabinet', 'cabinet', 'the layout is not shown whole');
-    const box = await this.layoutBox();
-    return {x: box.x + (x * box.width) / layout.width, y: box.y + (y * box.height) / layout.height};
-  }
-
-  // A tap at a point of the layout, shown whole in the cabinet arrangement.
-  async tapLayout(x, y) {
-    const at = await this.pagePoint(x, y);
-    await this.page.touchscreen.tap(at.x, at.y);
-  }
-
   // One finger put down at the first point of the page ([x, y], CSS pixels), drawn through the
   // others, and lifted.
   async swipe(points, {stepMillis = 30} = {}) {
