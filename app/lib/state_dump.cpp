@@ -120,14 +120,26 @@ std::string recalledGameJson(const core::RecalledGame& g) {
     return json.done();
 }
 
-}  // namespace
+void addArea(const ScreenArea& area, JsonObject& json) {
+    JsonObject size;
+    size.add("w", number(area.width));
+    size.add("h", number(area.height));
+    json.add("screenSize", size.done());
+    JsonObject safe;
+    safe.add("left", number(area.left));
+    safe.add("top", number(area.top));
+    safe.add("right", number(area.right));
+    safe.add("bottom", number(area.bottom));
+    json.add("safeArea", safe.done());
+}
 
-std::string dumpState(const core::World& world, const ScreenFit* screen) {
+std::string dump(const core::World& world, const ScreenFit* screen, const ScreenArea* area) {
     core::GameState s = world.s;  // the array accessors take a record they may write
     JsonObject json;
     json.add("framesRun", number(static_cast<double>(world.scene.frame())));
     json.add("screen", quoted(world.scene.screenName()));
     if (screen) json.add("arrangement", quoted(std::string(screen->arrangement.name())));
+    if (area) addArea(*area, json);
     const arrange::Screen table = arrangedScreen(world);
     for (const auto& field : core::scalarFields()) json.add(field.name, number(s.*(field.member)));
     for (const auto& array : core::arrayFields()) {
@@ -148,6 +160,16 @@ std::string dumpState(const core::World& world, const ScreenFit* screen) {
         history += (i > 0 ? "," : "") + recalledGameJson(world.history.games[i]);
     json.add("history", history + "]");
     return json.done();
+}
+
+}  // namespace
+
+std::string dumpState(const core::World& world, const ScreenFit* screen) {
+    return dump(world, screen, nullptr);
+}
+
+std::string dumpState(const core::World& world, const ScreenFit& screen, const ScreenArea& area) {
+    return dump(world, &screen, &area);
 }
 
 }  // namespace app

@@ -17,6 +17,8 @@ bool gStopped = false;
 std::function<std::string()> gJournal;
 std::string gJournalTaken;  // what the page's last Module['journal']() copies
 std::function<std::uint64_t()> gFrame;
+std::function<std::string()> gArrangement;
+std::string gArrangementTaken;  // what the page's last Module['arrangement']() reads
 }  // namespace
 
 // Called by the page once the stored files are in memory.
@@ -41,6 +43,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::size_t web_journal_size() {
 // Called by the page's Module['frame'](); a double holds every frame number a visit reaches.
 extern "C" EMSCRIPTEN_KEEPALIVE double web_frame() {
     return gFrame ? static_cast<double>(gFrame()) : 0;
+}
+
+// Called by the page's Module['arrangement'](): the dump as JSON text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_arrangement_take() {
+    gArrangementTaken = gArrangement ? gArrangement() : std::string("null");
+    return gArrangementTaken.c_str();
 }
 
 // The page's side of these is in web/app/page/main.js.
@@ -108,6 +116,12 @@ EM_JS(void, web_offer_frame, (), {
     };
 });
 
+EM_JS(void, web_offer_arrangement, (), {
+    Module['arrangement'] = function() {
+        return JSON.parse(UTF8ToString(_web_arrangement_take()));
+    };
+});
+
 EM_JS(bool, web_covered, (), {
     return !!Module['covered'];
 });
@@ -161,6 +175,11 @@ void offerJournal(std::function<std::string()> journal) {
 void offerFrame(std::function<std::uint64_t()> frame) {
     gFrame = std::move(frame);
     web_offer_frame();
+}
+
+void offerArrangement(std::function<std::string()> dump) {
+    gArrangement = std::move(dump);
+    web_offer_arrangement();
 }
 
 bool covered() {

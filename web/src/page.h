@@ -36,6 +36,9 @@ void offerJournal(std::function<std::string()> journal);
 // The page's Module['frame']() gives the game's frame number then, for whoever watches that the
 // game runs no frame unseen.
 void offerFrame(std::function<std::uint64_t()> frame);
+// The page's Module['arrangement']() gives the JSON `dump` returns then, as an object: the
+// arrangement shown and where each object is on the page (app::dumpState with its screen).
+void offerArrangement(std::function<std::string()> dump);
 // True while one of the page's own screens covers the game (Module['covered']): the game waits.
 bool covered();
 // A short buzz where the device has a vibrator: one for a hit, a longer one for a win.

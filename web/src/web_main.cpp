@@ -13,6 +13,7 @@
 #include "app/lib/game_app.h"
 #include "app/lib/journal.h"
 #include "app/lib/start_files.h"
+#include "app/lib/state_dump.h"
 #include "app/window/window_loop.h"
 #include "art/cabinet_colours.h"
 #include "art/game_sounds.h"
@@ -39,7 +40,8 @@ constexpr int kLayoutHeight = static_cast<int>(core::layout::kHeight);
 // `visit`, and its seed and event lines to the console.
 struct Game {
     Game(platform::sdl::Window& window, platform::sdl::SdlSound& sound, std::ostream& visit)
-        : buzzing(sound),
+        : window(window),
+          buzzing(sound),
           device(window.window(), kLayoutWidth),
           app(options(), buzzing, device),
           look(window.renderer()),
@@ -109,6 +111,18 @@ struct Game {
         panel = nowPanel;
     }
 
+    // The state as the headless dump gives it for this screen: the arrangement shown and each
+    // object's box on the page (the canvas covers the page from its top-left).
+    std::string onScreen() {
+        const app::ScreenFit fit = loop.screenFit();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.window(), &w, &h);
+        const platform::sdl::Insets safe = web::safeArea();
+        return app::dumpState(app.world(), fit,
+                              {static_cast<double>(w), static_cast<double>(h), safe.left, safe.top,
+                               safe.right, safe.bottom});
+    }
+
     static app::GameAppOptions options() {
         app::GameAppOptions o;
         o.dataFolder = kDataFolder;
@@ -124,6 +138,7 @@ struct Game {
         return o;
     }
 
+    platform::sdl::Window& window;
     web::BuzzingSound buzzing;
     platform::sdl::SdlDevice device;
     app::GameApp app;
@@ -225,6 +240,7 @@ int main() {
     std::puts(page.session.has(SDL_INIT_AUDIO) ? "audio ok" : "audio off");
     web::offerJournal([] { return page.journal.str(); });
     web::offerFrame([] { return page.game ? page.game->app.world().scene.frame() : 0; });
+    web::offerArrangement([] { return page.game ? page.game->onScreen() : std::string("null"); });
     web::mountSavedFolder(kDataFolder);
     emscripten_set_main_loop_arg(frame, &page, 0, false);
     return 0;

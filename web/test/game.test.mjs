@@ -7,20 +7,17 @@ import {after, before, describe, test} from 'node:test';
 import {
   bonusSeed,
   exitApp,
+  home,
   openGameScreen,
   play,
   plainSeed,
   playTopRow,
-  swipeTopRow,
+  recall,
+  topRow,
   waitForStored,
 } from './play.mjs';
 import {landscape, startBrowser} from './phone.mjs';
 
-// The RECALL buttons: in the lobby's bottom bar, and at the top right of the game screen; the
-// home button.
-const lobbyRecall = [480, 566];
-const gameRecall = [804, 26];
-const home = [917, 602];
 // A moment for the last frame of a screen to show before its screenshot.
 const settle = 400;
 
@@ -51,7 +48,7 @@ describe('a game played by touch', () => {
       events.filter((kind) => kind !== 'move'),
       Array(4).fill(['press', 'release']).flat(),
     );
-    assert.ok(events.filter((kind) => kind === 'move').length >= swipeTopRow.length - 1);
+    assert.ok(events.filter((kind) => kind === 'move').length >= 2 * (topRow.length - 1));
     await waitForStored(phone);
     played = phone.record('saved');
     // A key the file does not hold yet shows as "-".
@@ -75,7 +72,7 @@ describe('a game played by touch', () => {
   test('the recall opens over the lobby and the game screen, holds the touches under it and closes', async () => {
     assert.ok(played, 'the game above was played');
     let from = phone.lines.length;
-    await phone.tap(...lobbyRecall);
+    await phone.tap(...recall);
     await phone.waitFor('panel 1', {from});
     await phone.tap(...play); // under the card: taken by the recall
     await phone.page.waitForTimeout(settle);
@@ -85,7 +82,7 @@ describe('a game played by touch', () => {
     await phone.waitFor('panel closed', {from});
     await openGameScreen(phone);
     from = phone.lines.length;
-    await phone.tap(...gameRecall);
+    await phone.tap(...recall);
     await phone.waitFor('panel 1', {from});
     await phone.page.waitForTimeout(settle);
     await phone.screenshot('recall-game.png');

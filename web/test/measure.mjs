@@ -12,7 +12,8 @@
 // - the time of each main-loop pass and between animation frames during one game's draw.
 import path from 'node:path';
 
-import {buildDir, landscape, startBrowser} from './phone.mjs';
+import {buildDir, fitLayout, landscape, startBrowser} from './phone.mjs';
+import {throughSpots, topRow} from './play.mjs';
 
 const args = process.argv.slice(2);
 let loads = 3;
@@ -138,18 +139,17 @@ async function drawFrames(browser) {
     };
     window.Module.postMainLoop = () => (drew ? drawn : idle).push(performance.now() - began);
   });
-  await phone.tap(480, 468);
+  await tapAt(phone, 'Play', [480, 468]);
   await phone.page.waitForTimeout(400);
-  await phone.tap(679, 602);
+  await tapAt(phone, 'BetMax', [679, 602]);
   await phone.page.waitForTimeout(400);
-  const spots = Array.from({length: 10}, (_, c) => [314 + 65 * c, 153]);
-  await phone.swipe(spots, {stepMillis: 60});
+  await phone.swipe(await topRowWay(phone), {stepMillis: 60});
   await phone.page.waitForTimeout(200);
   const from = phone.lines.length;
   await phone.page.evaluate(() => {
     for (const list of [window.kenoDrawn, window.kenoIdle, window.kenoGaps]) list.length = 0;
   });
-  await phone.tap(803, 602);
+  await tapAt(phone, 'StartRoll', [803, 602]);
   await phone.waitFor('game over', {from, timeout: 60000});
   const result = await phone.page.evaluate(() => ({
     drawn: window.kenoDrawn,
@@ -158,6 +158,27 @@ async function drawFrames(browser) {
   }));
   await phone.close();
   return result;
+}
+
+// A build from before the arrangements has no Module['arrangement'] and shows the layout whole,
+// fitted into the page: its objects are touched at their layout points through that fit.
+const arranged = (phone) =>
+  phone.page.evaluate(() => typeof window.Module.arrangement === 'function');
+
+function inCabinet([x, y]) {
+  const fit = fitLayout(landscape.width, landscape.height);
+  return [fit.x + x * fit.scale, fit.y + y * fit.scale];
+}
+
+async function tapAt(phone, name, layoutPoint) {
+  if (await arranged(phone)) return phone.tap(name);
+  const [x, y] = inCabinet(layoutPoint);
+  return phone.page.touchscreen.tap(x, y);
+}
+
+async function topRowWay(phone) {
+  if (await arranged(phone)) return throughSpots(await phone.state(), topRow);
+  return topRow.map((k) => inCabinet([314 + 65 * (k - 1), 153]));
 }
 
 for (const folder of builds) {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {playTopRow} from './play.mjs';
-import {landscape, layout, portrait, startBrowser} from './phone.mjs';
+import {boxIn, landscape, portrait, startBrowser} from './phone.mjs';
 
 // SDL reports whole CSS pixels; one of them spans 960 / 585 layout units on this phone.
 const pressTolerance = 2;
@@ -53,7 +53,7 @@ describe('landscape phone', () => {
     assert.ok(phone.lines.includes('audio ok'), phone.tail());
   });
 
-  test('canvas is the whole page at two pixels a point, the layout fills its height', async () => {
+  test('canvas is the whole page at two pixels a point, the wide arrangement fills it', async () => {
     const {page} = phone;
     const box = await page.locator('#canvas').boundingBox();
     assert.deepEqual(
@@ -65,14 +65,19 @@ describe('landscape phone', () => {
       return {width: canvas.width, height: canvas.height};
     });
     assert.deepEqual(pixels, {width: landscape.width * 2, height: landscape.height * 2});
-    const height = landscape.height;
-    const width = (height * layout.width) / layout.height;
-    assert.deepEqual(await phone.layoutBox(), {
-      x: (landscape.width - width) / 2,
-      y: 0,
-      width,
-      height,
-    });
+    const state = await phone.state();
+    assert.deepEqual(
+      {
+        arrangement: state.arrangement,
+        screenSize: state.screenSize,
+        backdrop: boxIn(state, 'Background'),
+      },
+      {
+        arrangement: 'wide',
+        screenSize: {w: landscape.width, h: landscape.height},
+        backdrop: {x: 0, y: 0, w: landscape.width, h: landscape.height},
+      },
+    );
     const shown = await page.evaluate(() => ({
       scrollWidth: document.scrollingElement.scrollWidth,
       scrollHeight: document.scrollingElement.scrollHeight,
@@ -86,40 +91,39 @@ describe('landscape phone', () => {
     await phone.screenshot('lobby.png');
   });
 
-  test('each tap or click is one press at its layout point; the surround takes none', async () => {
-    // Points of the lobby where nothing can be pressed, so the screen stays as it is.
+  test('each tap or click is one press at the layout point of what is shown there', async () => {
+    // The middles of three chips where the page shows them, and one off the middle: pressing
+    // a chip only picks the denomination, so the lobby stays.
+    const state = await phone.state();
     const presses = [
-      ['tap', 480, 100],
-      ['tap', 40, 30],
-      ['tap', 930, 400],
-      ['click', 300, 500],
+      ['tap', 'De25', 0.5],
+      ['tap', 'De500', 0.5],
+      ['click', 'De2500', 0.5],
+      ['tap', 'De100', 0.2],
     ];
-    for (const [how, x, y] of presses) {
+    for (const [how, name, along] of presses) {
+      const o = state.objects.find((o) => o.name === name);
+      const box = o.screenBox;
+      const at = {x: box.x + box.w * along, y: box.y + box.h * along};
+      const want = {x: o.x + o.w * along, y: o.y + o.h * along};
       const from = phone.lines.length;
-      if (how === 'tap') {
-        await phone.tap(x, y);
-      } else {
-        const at = await phone.pagePoint(x, y);
-        await phone.page.mouse.click(at.x, at.y);
-      }
+      if (how === 'tap') await phone.page.touchscreen.tap(at.x, at.y);
+      else await phone.page.mouse.click(at.x, at.y);
       await phone.waitFor(/^\d+ release$/, {from});
       await phone.page.waitForTimeout(echoWait);
       const seen = phone.events(from);
       assert.deepEqual(
         seen.map((e) => e.kind),
         ['press', 'release'],
-        `${how} at ${x},${y}: ${JSON.stringify(seen)}`,
+        `${how} on ${name}: ${JSON.stringify(seen)}`,
       );
       assert.ok(
-        Math.abs(seen[0].x - x) <= pressTolerance && Math.abs(seen[0].y - y) <= pressTolerance,
-        `${how} at ${x},${y} arrived at ${seen[0].x},${seen[0].y}`,
+        Math.abs(seen[0].x - want.x) <= pressTolerance &&
+          Math.abs(seen[0].y - want.y) <= pressTolerance,
+        `${how} on ${name} at ${at.x},${at.y} arrived at ${seen[0].x},${seen[0].y}, not ` +
+          `${want.x},${want.y}`,
       );
     }
-    const from = phone.lines.length;
-    const box = await phone.layoutBox();
-    await phone.page.touchscreen.tap(box.x / 2, landscape.height / 2);
-    await phone.page.waitForTimeout(echoWait);
-    assert.deepEqual(phone.events(from), []);
   });
 
   test('sound plays after the first touch', async () => {
@@ -296,7 +300,9 @@ describe('no frame runs unseen', () => {
     await phone.waitFor('first frame');
     await playTopRow(phone);
     const cdp = await phone.context.newCDPSession(phone.page);
-    const at = await phone.pagePoint(480, 300);
+    // On spot 35, in the board's middle.
+    const box = await phone.box('Normal', 35);
+    const at = {x: box.x + box.w / 2, y: box.y + box.h / 2};
     const down = phone.lines.length;
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [at]});
     await phone.waitFor(/^\d+ press /, {from: down});

@@ -1,6 +1,6 @@
 // The browser side of the web tests: Debian's Chromium through playwright-core, a phone-sized
-// touch context on the served build, the lines the game prints on the console, and touches at
-// points of the game's 960 x 640 layout.
+// touch context on the served build, the lines the game prints on the console, the state the
+// page reports (Module['arrangement']), and touches where the game shows its objects now.
 import assert from 'node:assert/strict';
 import {accessSync, constants, mkdirSync} from 'node:fs';
 import path from 'node:path';
@@ -47,6 +47,21 @@ export function fitLayout(width, height, safe = {}) {
   }
   return {...fit, x: fit.x + left, y: fit.y + top};
 }
+
+// The box of the visible object named `name` (and `number`) in a state the page reported.
+export function boxIn(state, name, number) {
+  const found = state.objects.filter(
+    (o) => o.name === name && o.visible && (number === undefined || o.number === number),
+  );
+  assert.equal(found.length, 1, `${found.length} visible objects ${name} ${number ?? ''}`);
+  return found[0].screenBox;
+}
+
+export const centre = (box) => ({x: box.x + box.w / 2, y: box.y + box.h / 2});
+
+// The spots marked (or hit: marked and drawn) in a state the page reported, by number.
+export const markedSpots = (state) =>
+  state.n.flatMap((value, i) => (value === 1 || value === 2 ? [i + 1] : []));
 
 function onPath(program) {
   for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
@@ -211,43 +226,34 @@ export class Phone {
       });
   }
 
-  // The layout's place on the page, in CSS pixels: {x, y, width, height}.
-  async layoutBox() {
-    const canvas = await this.page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      const r = c.getBoundingClientRect();
-      return {x: r.x, y: r.y, cssWidth: r.width, width: c.width, height: c.height};
-    });
-    const density = canvas.width / canvas.cssWidth;
-    const inPixels = Object.fromEntries(
-      Object.entries(this.safeArea).map(([side, points]) => [side, points * density]),
-    );
-    const fit = fitLayout(canvas.width, canvas.height, inPixels);
-    return {
-      x: canvas.x + fit.x / density,
-      y: canvas.y + fit.y / density,
-      width: fit.w / density,
-      height: fit.h / density,
-    };
+  // The page's Module['arrangement'](): the state as the headless dump gives it for this screen,
+  // with "arrangement", "screenSize", "safeArea" and each object's "screenBox" (CSS pixels from
+  // the page's top-left), or null before the game has started.
+  state() {
+    return this.page.evaluate(() => window.Module.arrangement());
   }
 
-  // The page point of a layout point, through the layout's fit on the canvas.
-  async pagePoint(x, y) {
-    const box = await this.layoutBox();
-    return {x: box.x + (x * box.width) / layout.width, y: box.y + (y * box.height) / layout.height};
+  // Where the game shows the visible object named `name` (with `number`, where several share the
+  // name) now: {x, y, w, h} in CSS pixels of the page.
+  async box(name, number) {
+    const state = await this.state();
+    assert.ok(state, 'the game has not started');
+    return boxIn(state, name, number);
   }
 
-  async tap(x, y) {
-    const at = await this.pagePoint(x, y);
+  // A tap at the middle of where the game shows that object now.
+  async tap(name, number) {
+    const at = centre(await this.box(name, number));
     await this.page.touchscreen.tap(at.x, at.y);
   }
 
-  // One finger put down at the first point, drawn through the others, and lifted.
+  // One finger put down at the first point of the page ([x, y], CSS pixels), drawn through the
+  // others, and lifted.
   async swipe(points, {stepMillis = 30} = {}) {
     const cdp = await this.context.newCDPSession(this.page);
     const touch = async (type, point) =>
       cdp.send('Input.dispatchTouchEvent', {type, touchPoints: point ? [point] : []});
-    const [first, ...rest] = await Promise.all(points.map(([x, y]) => this.pagePoint(x, y)));
+    const [first, ...rest] = points.map(([x, y]) => ({x, y}));
     await touch('touchStart', first);
     for (const point of rest) {
       await this.page.waitForTimeout(stepMillis);

@@ -1,21 +1,34 @@
 // Moves of a whole game by touch, shared by the browser tests, and the save as the browser's
 // storage holds it.
 
-// Centres of the buttons in the layout.
-export const play = [480, 468];
-export const betMax = [679, 602];
-export const start = [803, 602];
-export const exitApp = [872, 576];
-export const music = [88, 576];
-// A swipe through spots 1 to 10, the top row, passing over each spot's centre.
-const topRow = Array.from({length: 10}, (_, c) => [314 + 65 * c, 153]);
-export const swipeTopRow = [
-  topRow[0],
-  ...topRow.slice(1).flatMap(([x, y]) => [
-    [x - 32, y],
-    [x, y],
-  ]),
-];
+import {centre} from './phone.mjs';
+
+// The buttons, by the names (and numbers) of their objects: a phone taps where each is shown.
+export const play = ['Play'];
+export const betMax = ['BetMax'];
+export const start = ['StartRoll'];
+export const exitApp = ['ExitApp'];
+export const music = ['Music'];
+export const home = ['HomeButton'];
+export const recall = ['FxPanelOpenButton', 1];
+export const help = ['FxPanelOpenButton', 2];
+
+// A finger's way on the page through the centres of `spots` (numbers), in the state the page
+// reported, with a point on each spot's edge between two centres.
+export function throughSpots(state, spots) {
+  const at = (k) => {
+    const o = state.objects.find((o) => o.name === 'Normal' && o.number === k);
+    return [centre(o.screenBox).x, centre(o.screenBox).y];
+  };
+  const way = [at(spots[0])];
+  for (const k of spots.slice(1)) {
+    const [x0, y0] = way.at(-1);
+    const [x1, y1] = at(k);
+    way.push([(x0 + x1) / 2, (y0 + y1) / 2], [x1, y1]);
+  }
+  return way;
+}
+export const topRow = Array.from({length: 10}, (_, c) => c + 1);
 // Seeds found with `keno --headless --seed N --replay J --dump-state`, J playing the moves of
 // playTopRow: the game of the first wins 5 dollars without the bonus, that of the second starts
 // the bonus and ends on 5010. The browser must play the same games.
@@ -36,7 +49,7 @@ export async function playTopRow(phone) {
   await phone.tap(...betMax);
   await phone.waitFor(/^\d+ release$/, {from});
   from = phone.lines.length;
-  await phone.swipe(swipeTopRow);
+  await phone.swipe(throughSpots(await phone.state(), topRow));
   await phone.waitFor(/^\d+ release$/, {from});
   await phone.tap(...start);
   return phone.waitFor('playing', {from});
