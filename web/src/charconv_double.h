@@ -1,9 +1,8 @@
 #pragma once
 // The libc++ of Debian's emscripten has std::to_chars and std::from_chars for integers only.
 // This header, included before every source of the web build, adds the two double overloads
-// (and the fixed-format parse) the game uses, on top of the C library: the shortest text that reads
-// back as the same number, and a parse of the text as from_chars reads it (no leading space, '+' or
-// hexadecimal).
+// the game uses, on top of the C library: the shortest text that reads back as the same number,
+// and a parse of the text as from_chars reads it (no leading space, '+' or hexadecimal).
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -54,17 +53,6 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     if (errno == ERANGE && (parsed > 1 || parsed < -1)) return {stop, errc::result_out_of_range};
     value = parsed;
     return {stop, errc{}};
-}
-
-// The fixed form only: the digits, a point and more digits; an exponent is not read.
-inline from_chars_result from_chars(const char* first, const char* last, double& value,
-                                    chars_format format) {
-    if (format != chars_format::fixed) return from_chars(first, last, value);
-    const char* end = first != last && *first == '-' ? first + 1 : first;
-    while (end != last && std::isdigit(static_cast<unsigned char>(*end))) ++end;
-    if (end != last && *end == '.') ++end;
-    while (end != last && std::isdigit(static_cast<unsigned char>(*end))) ++end;
-    return from_chars(first, end, value);
 }
 
 }  // namespace std

@@ -53,11 +53,6 @@ constexpr Read kRead[] = {
     {" 1", false, 0, 0},     {"0x10", true, 0, 1},    {"abc", false, 0, 0},
     {"", false, 0, 0},       {"1e999", false, 0, 0},
 };
-// The same in the fixed form, which stops before an exponent.
-constexpr Read kReadFixed[] = {
-    {"844", true, 844, 3}, {"2.75", true, 2.75, 4}, {"1e5", true, 1, 1},
-    {"3.E2", true, 3, 2},  {"e5", false, 0, 0},     {"+1", false, 0, 0},
-};
 
 }  // namespace
 
@@ -80,14 +75,6 @@ int main() {
         const bool parsed = ec == std::errc{};
         if (parsed != ok || (ok && (got != value || end - text != used)) || (!ok && got != -7))
             fail(std::string("from_chars \"") + text + "\"");
-    }
-    for (const auto& [text, ok, value, used] : kReadFixed) {
-        double got = -7;
-        const char* last = text + std::strlen(text);
-        const auto [end, ec] = std::from_chars(text, last, got, std::chars_format::fixed);
-        const bool parsed = ec == std::errc{};
-        if (parsed != ok || (ok && (got != value || end - text != used)) || (!ok && got != -7))
-            fail(std::string("from_chars fixed \"") + text + "\"");
     }
     std::printf("%s\n", failures ? "number text: differences found" : "number text: ok");
     return failures ? 1 : 0;
