@@ -80,6 +80,22 @@ TEST(ArrangedReferencePictures, RecallAndStatisticsTall) {
     u.shoot("tall-statistics", 390, 844);
 }
 
+TEST(ArrangedReferencePictures, WinCurtainWithTheBonusTotalWideAndTall) {
+    ArrangedScreens t;
+    t.enterGameScreen();
+    t.placeBet(10);
+    for (int k = 1; k <= 10; ++k) t.tapSpot(k);
+    // The last ball hits: twelve free plays follow, the first of them with five hits.
+    t.script(t.balls({1, 2, 3, 4, 5}, 6));
+    t.script(t.balls({1, 2, 3, 4, 5}, 80));
+    t.pressStart();
+    ASSERT_TRUE(t.harness.runUntil([&] { return t.s().bigbonus == 1; }, 20000));
+    ASSERT_GT(t.s().bonuspaid, 0);
+    // The total in the sign's window on either screen.
+    t.shoot("wide-win-curtain", 844, 390);
+    t.shoot("tall-win-curtain", 390, 844);
+}
+
 TEST(ArrangedReferencePictures, AdOverlayWideAndTall) {
     ArrangedScreens t;
     t.enterGameScreen();
