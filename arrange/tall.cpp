@@ -113,10 +113,10 @@ std::vector<Region> lobbyRegions(double left, double top, double width, double h
     out.push_back(even("play", kPlayStage,
                        {left + (width - playWidth) / 2, boxes[4].y, playWidth, boxes[4].h},
                        playScale));
-    // The floor: the corner buttons 52 units wide, the three panels' buttons between them, and
+    // The floor: the corner buttons 70 units wide, the three panels' buttons between them, and
     // "PLAY MONEY ONLY" below those.
     const double floorTop = top + height - kFloor;
-    const double corner = 52;
+    const double corner = 70;  // wide enough for "SOUND ON" at a legible size
     const double gapX = (width - 2 * corner - 0.55 * width) / 4;
     out.push_back({"floor",
                    Axis({{0, left},
