@@ -113,7 +113,8 @@ std::vector<Region> gameRegions(double left, double width, double height) {
 // The lobby: the sign, the texts and the chips above, PLAY, and the floor with the sound, the
 // panels' buttons and EXIT, each row tall enough for a fingertip.
 std::vector<Region> lobbyRegions(double left, double width, double height) {
-    constexpr double kFloor = 64;
+    constexpr double kFloor = 46;  // the buttons' height and a little: an open panel's card
+                                   // takes the rest
     const double floorTop = height - kFloor;
     // The rows of the lobby above the floor, in layout units, and their heights on a phone
     // 390 high (326 above the floor), taken in proportion on others.
@@ -124,15 +125,13 @@ std::vector<Region> lobbyRegions(double left, double width, double height) {
     std::vector<Region> out;
     out.push_back({"lobby", Axis::even(0, layout::kWidth, left, left + width), Axis(ys),
                    std::min(0.72, floorTop / 326 * 0.72)});
-    // The floor: the corner buttons and the panels' buttons, and "PLAY MONEY ONLY" below
-    // those.
+    // The floor: the corner buttons and the panels' buttons the same height.
     out.push_back({"floor", Axis::even(0, layout::kWidth, left, left + width),
                    Axis({{528, floorTop},
-                         {540, floorTop + 3},
-                         {544, floorTop + 4},
-                         {588, floorTop + 46},
-                         {598, floorTop + 49},
-                         {612, floorTop + 58},
+                         {540, floorTop + 2},
+                         {544, floorTop + 2},
+                         {588, floorTop + 44},
+                         {612, floorTop + 44},
                          {640, height}}),
                    0.72});
     return out;
