@@ -27,6 +27,10 @@ public:
         show();
         look_.canvas().setPlacement(placement);
     }
+    void setCardColumns(double x) override {
+        show();
+        look_.canvas().setCardColumns(x);
+    }
 
 private:
     void show() {

@@ -4,13 +4,13 @@
 // with the bonus played by touch; and a turn of the phone in the middle of a draw.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, describe, test} from 'node:test';
 
-import {boxIn, centre, fitLayout, markedSpots, startBrowser} from './phone.mjs';
+import {boxIn, centre, comparePictures, fitLayout, markedSpots, startBrowser} from './phone.mjs';
 import {bonusSeed, openGameScreen, playTopRow, waitForStored} from './play.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -323,6 +323,61 @@ describe('turning the phone', () => {
       {screenSize: {w: 844, h: 390}, safeArea: {left: 0, top: 0, right: 0, bottom: 0}},
     );
     assert.deepEqual(dumped, replayed);
+    await phone.close();
+  });
+});
+
+// The page draws through the window's loop, the headless picture straight through the look: the
+// same journal must give the same picture, the panels' arrangements included.
+describe('the page draws what the program draws', () => {
+  test('upright, with the help open: the picture of the headless replay of the same journal', async (t) => {
+    if (!existsSync(keno)) return t.skip(`no ${keno} (cmake --build --preset debug)`);
+    const phone = await browser.open({width: 390, height: 844}, {query: '?seed=10'});
+    await phone.waitFor('first frame');
+    await phone.tap('FxPanelOpenButton', 2);
+    await phone.page.waitForTimeout(500);
+    await setVisibility(phone.page, 'hidden');
+    await phone.page.waitForTimeout(200);
+    const state = await phone.state();
+    assert.ok(
+      state.objects.some((o) => o.name === 'FxHelpPanel'),
+      'the help is open',
+    );
+    const shot = await phone.page.screenshot();
+    const journal = Buffer.from(
+      await phone.page.evaluate(() => Array.from(window.Module.journal())),
+    );
+    const folder = mkdtempSync(path.join(tmpdir(), 'keno-picture-'));
+    const file = path.join(folder, 'journal.txt');
+    const picture = path.join(folder, 'picture.png');
+    writeFileSync(file, journal);
+    execFileSync(
+      keno,
+      [
+        '--headless',
+        '--replay',
+        file,
+        '--frames',
+        String(state.framesRun),
+        '--screenshot',
+        picture,
+      ].concat(['--screen', '390x844', '--scale', '2']),
+      {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}},
+    );
+    const reference = readFileSync(picture);
+    rmSync(folder, {recursive: true, force: true});
+    const seen = await comparePictures(
+      phone.page,
+      shot,
+      reference,
+      {x: 0, y: 0, w: 0, h: 0},
+      [],
+      40,
+    );
+    assert.deepEqual(seen.size, seen.referenceSize);
+    // WebGL filters the pictures' edges its own way (a few per cent of the pixels); a piece of
+    // the card drawn elsewhere differs over a third of the screen.
+    assert.ok(seen.wholeDifferent / seen.whole < 0.1, `${seen.wholeDifferent} of ${seen.whole}`);
     await phone.close();
   });
 });

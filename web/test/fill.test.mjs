@@ -9,7 +9,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, describe, test} from 'node:test';
 
-import {boxIn, landscape, startBrowser, tablet} from './phone.mjs';
+import {boxIn, comparePictures, landscape, startBrowser, tablet} from './phone.mjs';
 
 const references = path.resolve(
   path.dirname(fileURLToPath(import.meta.url)),
@@ -64,53 +64,6 @@ function insideLayout(fit, x, y) {
 let browser;
 before(async () => (browser = await startBrowser()));
 after(async () => await browser?.close());
-
-// Decodes the screenshot and the reference picture in the page and counts the pixels that
-// differ, around the layout's box (device pixels) and over the whole; also returns the colours
-// at `points`.
-async function comparePictures(page, shot, reference, box, points) {
-  return page.evaluate(
-    async ([shot, reference, box, points, tolerance]) => {
-      async function decode(base64) {
-        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
-        const bitmap = await createImageBitmap(blob);
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const context = canvas.getContext('2d');
-        context.drawImage(bitmap, 0, 0);
-        return context.getImageData(0, 0, bitmap.width, bitmap.height);
-      }
-      const [got, want] = [await decode(shot), await decode(reference)];
-      const result = {
-        size: [got.width, got.height],
-        referenceSize: [want.width, want.height],
-        around: 0,
-        aroundDifferent: 0,
-        whole: got.width * got.height,
-        wholeDifferent: 0,
-        samples: points.map(([x, y]) => {
-          const i = (y * got.width + x) * 4;
-          return Array.from(got.data.slice(i, i + 3));
-        }),
-      };
-      if (got.width !== want.width || got.height !== want.height) return result;
-      for (let y = 0; y < got.height; ++y) {
-        for (let x = 0; x < got.width; ++x) {
-          const i = (y * got.width + x) * 4;
-          let off = false;
-          for (let c = 0; c < 3; ++c) {
-            off ||= Math.abs(got.data[i + c] - want.data[i + c]) > tolerance;
-          }
-          const around = x < box.x || x >= box.x + box.w || y < box.y || y >= box.y + box.h;
-          result.wholeDifferent += off;
-          result.around += around;
-          result.aroundDifferent += around && off;
-        }
-      }
-      return result;
-    },
-    [shot.toString('base64'), reference.toString('base64'), box, points, channelTolerance],
-  );
-}
 
 for (const screen of screens) {
   describe(screen.what, () => {
@@ -195,7 +148,14 @@ for (const screen of screens) {
         ? readFileSync(path.join(references, screen.reference + '.png'))
         : shot;
       const inPixels = Object.fromEntries(Object.entries(fit).map(([k, v]) => [k, v * density]));
-      const seen = await comparePictures(phone.page, shot, reference, inPixels, edges);
+      const seen = await comparePictures(
+        phone.page,
+        shot,
+        reference,
+        inPixels,
+        edges,
+        channelTolerance,
+      );
       assert.deepEqual(seen.size, seen.referenceSize);
       if (screen.safeArea) assert.ok(edges.length > 0, 'no edge beside the safe area');
       for (const [k, [r, g, b]] of seen.samples.entries()) {

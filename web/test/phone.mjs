@@ -280,3 +280,50 @@ export class Phone {
     return this.page.screenshot({path: path.join(shots, name)});
   }
 }
+
+// Decodes the screenshot and the reference picture in the page and counts the pixels that
+// differ, around the layout's box (device pixels) and over the whole; also returns the colours
+// at `points`. A pixel differs when a channel is off by more than `tolerance`.
+export async function comparePictures(page, shot, reference, box, points, tolerance) {
+  return page.evaluate(
+    async ([shot, reference, box, points, tolerance]) => {
+      async function decode(base64) {
+        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
+        const bitmap = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height);
+      }
+      const [got, want] = [await decode(shot), await decode(reference)];
+      const result = {
+        size: [got.width, got.height],
+        referenceSize: [want.width, want.height],
+        around: 0,
+        aroundDifferent: 0,
+        whole: got.width * got.height,
+        wholeDifferent: 0,
+        samples: points.map(([x, y]) => {
+          const i = (y * got.width + x) * 4;
+          return Array.from(got.data.slice(i, i + 3));
+        }),
+      };
+      if (got.width !== want.width || got.height !== want.height) return result;
+      for (let y = 0; y < got.height; ++y) {
+        for (let x = 0; x < got.width; ++x) {
+          const i = (y * got.width + x) * 4;
+          let off = false;
+          for (let c = 0; c < 3; ++c) {
+            off ||= Math.abs(got.data[i + c] - want.data[i + c]) > tolerance;
+          }
+          const around = x < box.x || x >= box.x + box.w || y < box.y || y >= box.y + box.h;
+          result.wholeDifferent += off;
+          result.around += around;
+          result.aroundDifferent += around && off;
+        }
+      }
+      return result;
+    },
+    [shot.toString('base64'), reference.toString('base64'), box, points, tolerance],
+  );
+}
