@@ -10,7 +10,15 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, describe, test} from 'node:test';
 
-import {boxIn, centre, comparePictures, fitLayout, markedSpots, startBrowser} from './phone.mjs';
+import {
+  boxIn,
+  centre,
+  comparePictures,
+  fitLayout,
+  markedSpots,
+  setVisibility,
+  startBrowser,
+} from './phone.mjs';
 import {bonusSeed, openGameScreen, playTopRow, waitForStored} from './play.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -248,17 +256,26 @@ for (const screen of screens) {
 // The desktop program of the same tree, for replaying the page's journal.
 const keno = path.resolve(here, '..', '..', 'build', 'debug', 'keno');
 
-// A page's visibility as the browser would change it (headless Chromium's pages always show).
-function setVisibility(page, state) {
-  return page.evaluate((state) => {
-    for (const [name, value] of [
-      ['visibilityState', state],
-      ['hidden', state === 'hidden'],
-    ]) {
-      Object.defineProperty(document, name, {value, configurable: true});
-    }
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, state);
+// Replays the page's journal up to its frame `framesRun` in the desktop program, headless, on
+// `screen` (WxH at scale 2): the state it dumps, or with `picture` the picture it draws.
+async function replayHeadless(phone, framesRun, screen, {picture = false} = {}) {
+  const journal = Buffer.from(await phone.page.evaluate(() => Array.from(window.Module.journal())));
+  const folder = mkdtempSync(path.join(tmpdir(), 'keno-replay-'));
+  try {
+    const journalFile = path.join(folder, 'journal.txt');
+    const pictureFile = path.join(folder, 'picture.png');
+    writeFileSync(journalFile, journal);
+    const printed = execFileSync(
+      keno,
+      ['--headless', '--replay', journalFile, '--frames', String(framesRun)]
+        .concat(['--screen', screen, '--scale', '2'])
+        .concat(picture ? ['--screenshot', pictureFile] : ['--dump-state']),
+      {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}},
+    );
+    return picture ? readFileSync(pictureFile) : JSON.parse(printed.toString());
+  } finally {
+    rmSync(folder, {recursive: true, force: true});
+  }
 }
 
 describe('turning the phone', () => {
@@ -293,30 +310,8 @@ describe('turning the phone', () => {
     for (let i = 1; i < seen.length; ++i) {
       assert.ok(seen[i] >= seen[i - 1], `${seen[i - 1]} then ${seen[i]}`);
     }
-    const journal = Buffer.from(
-      await phone.page.evaluate(() => Array.from(window.Module.journal())),
-    );
-    const folder = mkdtempSync(path.join(tmpdir(), 'keno-turn-'));
-    const file = path.join(folder, 'journal.txt');
-    writeFileSync(file, journal);
-    const replayed = JSON.parse(
-      execFileSync(
-        keno,
-        // On the same screen as the page's now: the same objects in the same boxes.
-        [
-          '--headless',
-          '--replay',
-          file,
-          '--frames',
-          String(state.framesRun),
-          '--dump-state',
-        ].concat(['--screen', '844x390', '--scale', '2']),
-        {
-          env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'},
-        },
-      ).toString(),
-    );
-    rmSync(folder, {recursive: true, force: true});
+    // On the same screen as the page's now: the same objects in the same boxes.
+    const replayed = await replayHeadless(phone, state.framesRun, '844x390');
     const {screenSize, safeArea, ...dumped} = state;
     assert.deepEqual(
       {screenSize, safeArea},
@@ -344,28 +339,7 @@ describe('the page draws what the program draws', () => {
       'the help is open',
     );
     const shot = await phone.page.screenshot();
-    const journal = Buffer.from(
-      await phone.page.evaluate(() => Array.from(window.Module.journal())),
-    );
-    const folder = mkdtempSync(path.join(tmpdir(), 'keno-picture-'));
-    const file = path.join(folder, 'journal.txt');
-    const picture = path.join(folder, 'picture.png');
-    writeFileSync(file, journal);
-    execFileSync(
-      keno,
-      [
-        '--headless',
-        '--replay',
-        file,
-        '--frames',
-        String(state.framesRun),
-        '--screenshot',
-        picture,
-      ].concat(['--screen', '390x844', '--scale', '2']),
-      {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}},
-    );
-    const reference = readFileSync(picture);
-    rmSync(folder, {recursive: true, force: true});
+    const reference = await replayHeadless(phone, state.framesRun, '390x844', {picture: true});
     const seen = await comparePictures(
       phone.page,
       shot,

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {playTopRow} from './play.mjs';
-import {boxIn, landscape, portrait, startBrowser} from './phone.mjs';
+import {boxIn, landscape, portrait, setVisibility, startBrowser} from './phone.mjs';
 
 // SDL reports whole CSS pixels; one of them spans 960 / 585 layout units on this phone.
 const pressTolerance = 2;
@@ -256,19 +256,6 @@ async function framesSeen(phone, times, apart) {
     seen.push(await phone.page.evaluate(() => window.Module.frame()));
   }
   return seen;
-}
-
-// A page's visibility as the browser would change it (headless Chromium's pages always show).
-function setVisibility(page, state) {
-  return page.evaluate((state) => {
-    for (const [name, value] of [
-      ['visibilityState', state],
-      ['hidden', state === 'hidden'],
-    ]) {
-      Object.defineProperty(document, name, {value, configurable: true});
-    }
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, state);
 }
 
 describe('no frame runs unseen', () => {

@@ -327,3 +327,16 @@ export async function comparePictures(page, shot, reference, box, points, tolera
     [shot.toString('base64'), reference.toString('base64'), box, points, tolerance],
   );
 }
+
+// A page's visibility as the browser would change it (headless Chromium's pages always show).
+export function setVisibility(page, state) {
+  return page.evaluate((state) => {
+    for (const [name, value] of [
+      ['visibilityState', state],
+      ['hidden', state === 'hidden'],
+    ]) {
+      Object.defineProperty(document, name, {value, configurable: true});
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+}
