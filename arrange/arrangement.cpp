@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "arrange/regions.h"
+
 namespace arrange {
 
 namespace layout = core::layout;
@@ -66,8 +68,7 @@ Arrangement Arrangement::forArea(double width, double height) {
         return a;
     }
     Arrangement a;
-    a.whole_ = {"whole", Axis::even(0, layout::kWidth, 0, layout::kWidth),
-                Axis::even(0, layout::kHeight, 0, layout::kHeight), 1};
+    a.whole_ = build::whole(layout::kWidth, layout::kHeight, 1);
     return a;
 }
 
@@ -153,10 +154,11 @@ void Arrangement::centreCards(const Rect& game, const Rect& lobby) {
     }
 }
 
-Rect Arrangement::box(Screen screen, const Rect& box, Placement placement, double columns) const {
+Rect Arrangement::box(Screen screen, const Rect& box, Placement placement,
+                      std::span<const Region> pieces) const {
     if (spansWhole(box) || regions(screen).empty()) return whole_.toScreen(box);
     if (placement == Placement::Centred)
-        if (const auto pieces = cardColumns(screen, columns); !pieces.empty()) {
+        if (!pieces.empty()) {
             const Point centre{box.centreX(), box.centreY()};
             for (const Region& r : pieces)
                 if (r.holdsLayout(centre)) return r.toScreen(box);
@@ -183,9 +185,10 @@ Rect Arrangement::box(Screen screen, const Rect& box, Placement placement, doubl
     return about(whole_.toScreen(centre), box, whole_.textScale);
 }
 
-Placed Arrangement::text(Screen screen, Point anchor, Placement placement, double columns) const {
+Placed Arrangement::text(Screen screen, Point anchor, Placement placement,
+                         std::span<const Region> pieces) const {
     if (placement == Placement::Centred)
-        if (const auto pieces = cardColumns(screen, columns); !pieces.empty()) {
+        if (!pieces.empty()) {
             const Point inside{anchor.x, anchor.y + 1};
             const Region* in = &pieces.back();
             for (const Region& r : pieces)
@@ -215,7 +218,7 @@ Placed Arrangement::text(Screen screen, Point anchor, Placement placement, doubl
 }
 
 std::optional<Point> Arrangement::toLayout(Screen screen, Point at, Placement placement,
-                                           double columns) const {
+                                           std::span<const Region> pieces) const {
     if (regions(screen).empty()) return whole_.toLayout(at);
     switch (placement) {
         case Placement::InPlace:
@@ -233,7 +236,7 @@ std::optional<Point> Arrangement::toLayout(Screen screen, Point at, Placement pl
             // take a press there as they do with no panel open.
             const Region* r = regionAtScreen(screen, at);
             if (r && r->opensPanels) return r->toLayout(at);
-            if (const auto pieces = cardColumns(screen, columns); !pieces.empty()) {
+            if (!pieces.empty()) {
                 for (const Region& piece : pieces)
                     if (piece.holdsScreen(at)) return piece.toLayout(at);
                 // Off the card's pieces: outside the card, as a press beside it.

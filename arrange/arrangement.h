@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -87,15 +88,17 @@ public:
     // at the area's, at the whole's text scale.
     Point middle(Point layout) const;
 
-    // Where a picture of the layout's box `box` is shown. `columns`: where the second column
-    // of a card drawn in two begins (layout x; 0 for none), for what is centred.
-    Rect box(Screen screen, const Rect& box, Placement placement, double columns = 0) const;
+    // Where a picture of the layout's box `box` is shown. `card`: the pieces a centred card
+    // stands in (cardColumns; none: it stands whole).
+    Rect box(Screen screen, const Rect& box, Placement placement,
+             std::span<const Region> card = {}) const;
     // Where a text anchored at `anchor` is shown, with its scale.
-    Placed text(Screen screen, Point anchor, Placement placement, double columns = 0) const;
+    Placed text(Screen screen, Point anchor, Placement placement,
+                std::span<const Region> card = {}) const;
     // The layout point under a screen point, for a touch of what is placed that way; none
     // where the screen shows no part of the layout.
     std::optional<Point> toLayout(Screen screen, Point at, Placement placement,
-                                  double columns = 0) const;
+                                  std::span<const Region> card = {}) const;
     // A card in two columns on a screen too narrow for them side by side: its title strip and
     // first column above the panels' opening buttons, its second column below them, each as
     // wide as the screen. Empty where the card is shown whole.

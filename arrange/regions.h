@@ -12,6 +12,19 @@ namespace arrange::build {
 
 namespace layout = core::layout;
 
+// The whole layout over the whole area of `width` x `height`: what covers the game.
+inline Region whole(double width, double height, double textScale) {
+    return {"whole", Axis::even(0, layout::kWidth, 0, width),
+            Axis::even(0, layout::kHeight, 0, height), textScale};
+}
+
+// The first region of the table called `name`, or null.
+inline const Region* named(const std::vector<Region>& regions, std::string_view name) {
+    for (const Region& r : regions)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
 // A region showing the layout box `from` evenly in the screen box `to`.
 inline Region even(std::string_view name, const Rect& from, const Rect& to, double textScale) {
     return {name, Axis::even(from.x, from.x + from.w, to.x, to.x + to.w),

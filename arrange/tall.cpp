@@ -150,16 +150,12 @@ Arrangement tallArrangement(double width, double height) {
     const double top = (height - shownHeight) / 2;
     a.game_ = gameRegions(left, top, shownWidth, shownHeight);
     a.lobby_ = lobbyRegions(left, top, shownWidth, shownHeight);
-    a.whole_ = {"whole", Axis::even(0, layout::kWidth, 0, width),
-                Axis::even(0, layout::kHeight, 0, height), width / 700};
+    a.whole_ = whole(width, height, width / 700);
     // The card between the banner's strip and the small controls, or above the floor.
-    const auto named = [&](std::string_view name) {
-        return std::find_if(a.game_.begin(), a.game_.end(),
-                            [&](const Region& r) { return r.name == name; })
-            ->screen();
-    };
-    const double below = named("banner").y + named("banner").h;
-    a.centreCards({left, below, shownWidth, named("panel openers").y - kGap - below},
+    const Rect banner = named(a.game_, "banner")->screen();
+    const double below = banner.y + banner.h;
+    const double openers = named(a.game_, "panel openers")->screen().y;
+    a.centreCards({left, below, shownWidth, openers - kGap - below},
                   {left, top, shownWidth, a.lobby_.back().screen().y - top});
     return a;
 }

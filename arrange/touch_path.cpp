@@ -140,11 +140,12 @@ void crossings(double a, double b, double v, std::vector<double>& ts) {
 }  // namespace
 
 std::vector<Point> layoutMoves(const Arrangement& arrangement, Screen screen, Point last,
-                               Point from, Point to, Placement placement, double columns) {
+                               Point from, Point to, Placement placement,
+                               std::span<const Region> card) {
     std::vector<Point> out;
     const bool inPlace = placement == Placement::InPlace && !arrangement.regions(screen).empty();
     if (!inPlace) {
-        if (auto p = arrangement.toLayout(screen, to, placement, columns); p && !near(*p, last))
+        if (auto p = arrangement.toLayout(screen, to, placement, card); p && !near(*p, last))
             out.push_back(*p);
         return out;
     }

@@ -13,6 +13,7 @@ namespace arrange {
 // again, so the layout sees the spots the finger crossed on the screen and no other. Empty
 // when the pointer stays where it is.
 std::vector<Point> layoutMoves(const Arrangement& arrangement, Screen screen, Point last,
-                               Point from, Point to, Placement placement, double columns = 0);
+                               Point from, Point to, Placement placement,
+                               std::span<const Region> card = {});
 
 }  // namespace arrange

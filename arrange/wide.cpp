@@ -147,20 +147,14 @@ Arrangement wideArrangement(double width, double height) {
     const double left = (width - shown) / 2;
     a.game_ = gameRegions(left, shown, height);
     a.lobby_ = lobbyRegions(left, shown, height);
-    a.whole_ = {"whole", Axis::even(0, layout::kWidth, 0, width),
-                Axis::even(0, layout::kHeight, 0, height), height / 560};
-    // The card left of the right column and below the banner's strip, or above the floor.
-    const auto named = [&](std::string_view name) {
-        return std::find_if(a.game_.begin(), a.game_.end(),
-                            [&](const Region& r) { return r.name == name; })
-            ->screen();
-    };
-    // Two abreast, the card may cover the game's small controls (under the shade), not the
-    // panels' buttons beside them.
-    const auto opener = std::find_if(a.game_.begin(), a.game_.end(),
-                                     [](const Region& r) { return r.name == "panel opener"; });
-    const double right = opener != a.game_.end() ? opener->screen().x : named("sign").x;
-    const double below = named("banner").y + named("banner").h;
+    a.whole_ = whole(width, height, height / 560);
+    // The card left of the right column and below the banner's strip, or above the floor. Two
+    // abreast, the card may cover the game's small controls (under the shade), not the panels'
+    // buttons beside them.
+    const Region* opener = named(a.game_, "panel opener");
+    const double right = (opener ? opener : named(a.game_, "sign"))->screen().x;
+    const Rect banner = named(a.game_, "banner")->screen();
+    const double below = banner.y + banner.h;
     a.centreCards({left, below, right - kEdge - left, height - below},
                   {left, 0, shown, a.lobby_.back().screen().y});
     return a;

@@ -13,12 +13,11 @@ constexpr double kSideRoom = 8;  // kept clear at the screen's edges
 bool ArrangingCanvas::cardInPieces(int picture, int frame, double x, double y, double w, double h) {
     const arrange::Rect card = core::layout::panelCard(screen_ == arrange::Screen::Lobby);
     if (w < card.w || h < card.h || x > card.x || y > card.y) return false;
-    const auto pieces = arrangement_->cardColumns(screen_, columns_);
-    if (pieces.size() != 3) return false;
+    if (card_.size() != 3) return false;
     // The card behind its title and first column, and again behind its second.
     constexpr double kRim = 4;
-    const arrange::Rect title = pieces[0].screen(), first = pieces[1].screen(),
-                        second = pieces[2].screen();
+    const arrange::Rect title = card_[0].screen(), first = card_[1].screen(),
+                        second = card_[2].screen();
     to_->sprite(picture, frame, title.x, title.y, title.w, first.y + first.h - title.y + kRim);
     to_->sprite(picture, frame, title.x, second.y - kRim, title.w, second.h + 2 * kRim);
     return true;
@@ -49,10 +48,10 @@ void ArrangingCanvas::sprite(int picture, int frame, double x, double y, double 
         to_->sprite(picture, frame, x, y, w, h);
         return;
     }
-    if (placement_ == platform::Placement::Centred && columns_ > 0 &&
+    if (placement_ == platform::Placement::Centred && !card_.empty() &&
         cardInPieces(picture, frame, x, y, w, h))
         return;
-    const arrange::Rect box = arrangement_->box(screen_, {x, y, w, h}, placement_, columns_);
+    const arrange::Rect box = arrangement_->box(screen_, {x, y, w, h}, placement_, card_);
     to_->sprite(picture, frame, box.x, box.y, box.w, box.h);
 }
 
@@ -62,7 +61,7 @@ void ArrangingCanvas::text(std::string_view text, double x, double y, platform::
         to_->scaledText(text, x, y, color, align, size, 1);
         return;
     }
-    const arrange::Placed at = arrangement_->text(screen_, {x, y}, placement_, columns_);
+    const arrange::Placed at = arrangement_->text(screen_, {x, y}, placement_, card_);
     const auto scale = static_cast<float>(at.textScale);
     to_->scaledText(fitted(text, size, scale), at.box.x, at.box.y, color, align, size, scale);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "arrange/arrangement.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -27,9 +28,13 @@ public:
 
     void setPlacement(platform::Placement placement) override {
         placement_ = placement;
-        columns_ = 0;
+        card_.clear();
     }
-    void setCardColumns(double x) override { columns_ = x; }
+    // The card's pieces are worked out once, for all of its drawing.
+    void setCardColumns(double x) override {
+        card_ =
+            arrangement_ ? arrangement_->cardColumns(screen_, x) : std::vector<arrange::Region>{};
+    }
     void sprite(int picture, int frame, double x, double y, double w, double h) override;
     void text(std::string_view text, double x, double y, platform::Color color,
               platform::Align align, platform::FontSize size) override;
@@ -47,7 +52,7 @@ private:
     bool cabinet_ = true;
     arrange::Screen screen_ = arrange::Screen::Lobby;
     platform::Placement placement_ = platform::Placement::InPlace;
-    double columns_ = 0;
+    std::vector<arrange::Region> card_;  // the pieces of the card drawn now, if it stands in any
 };
 
 }  // namespace render

@@ -29,9 +29,10 @@ std::vector<InputEvent> ArrangedInput::translate(const InputEvent& event,
         return {event};
     }
     const arrange::Point at{event.x, event.y};
+    const std::vector<arrange::Region> card = arrangement.cardColumns(screen, cardColumns);
     switch (event.kind) {
         case Kind::Press: {
-            const auto p = arrangement.toLayout(screen, at, placement, cardColumns);
+            const auto p = arrangement.toLayout(screen, at, placement, card);
             touch_ = p ? Touch::Held : Touch::Ignored;
             if (!p) return {};
             screen_ = at;
@@ -41,8 +42,8 @@ std::vector<InputEvent> ArrangedInput::translate(const InputEvent& event,
         case Kind::Move: {
             if (touch_ != Touch::Held) return {};
             std::vector<InputEvent> out;
-            for (const arrange::Point& p : arrange::layoutMoves(
-                     arrangement, screen, layout_, screen_, at, placement, cardColumns)) {
+            for (const arrange::Point& p :
+                 arrange::layoutMoves(arrangement, screen, layout_, screen_, at, placement, card)) {
                 out.push_back({Kind::Move, p.x, p.y, event.frame});
                 layout_ = p;
             }

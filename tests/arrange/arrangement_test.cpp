@@ -242,11 +242,11 @@ TEST(Arrangement, ACardInTwoColumnsStandsInPiecesUpright) {
     const Rect close{card.x + card.w - 136, card.y + card.h - 58, 112, 44};  // a control of each
     const Rect older{card.x + 24, card.y + card.h - 58, 110, 44};
     for (const Rect& control : {close, older}) {
-        const Rect shown = a.box(Screen::Game, control, Placement::Centred, second);
+        const Rect shown = a.box(Screen::Game, control, Placement::Centred, pieces);
         EXPECT_GE(shown.w, 44);
         EXPECT_GE(shown.h, 30);
         const auto back = a.toLayout(Screen::Game, {shown.centreX(), shown.centreY()},
-                                     Placement::Centred, second);
+                                     Placement::Centred, pieces);
         ASSERT_TRUE(back);
         EXPECT_TRUE(control.contains(back->x, back->y));
     }
