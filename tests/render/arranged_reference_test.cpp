@@ -35,9 +35,7 @@ struct ArrangedScreens : GameFixture {
         testing_support::expectLikeReference(name, picture.surface());
     }
     void finishAWinningGame() {
-        enterGameScreen();
-        placeBet(10);
-        for (int k = 1; k <= 10; ++k) tapSpot(k);
+        readyATenSpotGame();
         playGame(balls({1, 4, 6, 8, 9}, 42));
         harness.runFrames(320);  // the banner is up five seconds after entry
     }
@@ -82,14 +80,8 @@ TEST(ArrangedReferencePictures, RecallAndStatisticsTall) {
 
 TEST(ArrangedReferencePictures, WinCurtainWithTheBonusTotalWideAndTall) {
     ArrangedScreens t;
-    t.enterGameScreen();
-    t.placeBet(10);
-    for (int k = 1; k <= 10; ++k) t.tapSpot(k);
-    // The last ball hits: twelve free plays follow, the first of them with five hits.
-    t.script(t.balls({1, 2, 3, 4, 5}, 6));
-    t.script(t.balls({1, 2, 3, 4, 5}, 80));
-    t.pressStart();
-    ASSERT_TRUE(t.harness.runUntil([&] { return t.s().bigbonus == 1; }, 20000));
+    t.readyATenSpotGame();
+    ASSERT_TRUE(t.playIntoAPayingBonus());
     ASSERT_GT(t.s().bonuspaid, 0);
     // The total in the sign's window on either screen.
     t.shoot("wide-win-curtain", 844, 390);
@@ -98,9 +90,7 @@ TEST(ArrangedReferencePictures, WinCurtainWithTheBonusTotalWideAndTall) {
 
 TEST(ArrangedReferencePictures, AdOverlayWideAndTall) {
     ArrangedScreens t;
-    t.enterGameScreen();
-    t.placeBet(10);
-    for (int k = 1; k <= 10; ++k) t.tapSpot(k);
+    t.readyATenSpotGame();
     for (int game = 0; game < 12 && !ads::overlayUp(t.world); ++game) {
         t.script(t.balls({}, 80));
         t.pressStart();

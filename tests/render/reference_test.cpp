@@ -47,11 +47,6 @@ struct Screens : GameFixture {
             ASSERT_TRUE(picture.savePng((fs::path(folder) / (name + ".png")).string()));
         }
     }
-    void startBoard() {
-        enterGameScreen();
-        placeBet(10);
-        for (int k = 1; k <= 10; ++k) tapSpot(k);
-    }
 };
 
 TEST(ReferencePictures, Lobby) {
@@ -61,7 +56,7 @@ TEST(ReferencePictures, Lobby) {
 
 TEST(ReferencePictures, GameScreenAfterAWinningGame) {
     Screens t;
-    t.startBoard();
+    t.readyATenSpotGame();
     t.playGame(t.balls({1, 4, 6, 8, 9}, 42));
     ASSERT_EQ(t.s().hit, 5);
     t.harness.runFrames(320);  // the banner is up five seconds after entry
@@ -70,19 +65,15 @@ TEST(ReferencePictures, GameScreenAfterAWinningGame) {
 
 TEST(ReferencePictures, WinCurtainWithTheBonusTotal) {
     Screens t;
-    t.startBoard();
-    // The last ball hits: twelve free plays follow, the first of them with five hits.
-    t.script(t.balls({1, 2, 3, 4, 5}, 6));
-    t.script(t.balls({1, 2, 3, 4, 5}, 80));
-    t.pressStart();
-    ASSERT_TRUE(t.harness.runUntil([&] { return t.s().bigbonus == 1; }, 20000));
+    t.readyATenSpotGame();
+    ASSERT_TRUE(t.playIntoAPayingBonus());
     ASSERT_GT(t.s().bonuspaid, 0);
     t.shoot("win-curtain");
 }
 
 TEST(ReferencePictures, AdOverlayWithTheSessionSummary) {
     Screens t;
-    t.startBoard();
+    t.readyATenSpotGame();
     for (int game = 0; game < 12 && !ads::overlayUp(t.world); ++game) {
         t.script(t.balls({}, 80));
         t.pressStart();
@@ -95,7 +86,7 @@ TEST(ReferencePictures, AdOverlayWithTheSessionSummary) {
 
 TEST(ReferencePictures, GameRecallOfAGameWithFreePlays) {
     Screens t;
-    t.startBoard();
+    t.readyATenSpotGame();
     t.playGame(t.balls({3, 7}, 80));
     // The last ball hits: twelve free plays follow.
     t.script(t.balls({1, 2, 3, 4, 5}, 6));
@@ -110,7 +101,7 @@ TEST(ReferencePictures, GameRecallOfAGameWithFreePlays) {
 
 TEST(ReferencePictures, HelpOverTheGameScreenAtTheCurrentBet) {
     Screens t;
-    t.startBoard();
+    t.readyATenSpotGame();
     t.harness.runFrames(320);
     t.tap(screens::panelOpenButtonBox(false, screens::PanelKind::Help));
     ASSERT_TRUE(t.world.scene.exists<screens::HelpPanel>());
@@ -147,7 +138,7 @@ TEST(ReferencePictures, StatisticsOverTheLobby) {
 TEST(ReferencePictures, BonusPicturesForTheDocumentation) {
     if (!std::getenv("KENO_SHOTS")) GTEST_SKIP() << "set KENO_SHOTS=folder to save them";
     Screens t;
-    t.startBoard();
+    t.readyATenSpotGame();
     t.script(t.balls({1, 2, 3, 4, 5}, 6));
     for (int play = 0; play < 12; ++play) t.script(t.balls({}, 80));  // free plays that miss
     t.pressStart();

@@ -26,9 +26,7 @@ struct Panels : GameFixture {
     void goTo(bool lobby) {
         onLobby = lobby;
         if (lobby) return openLobby();
-        enterGameScreen();
-        placeBet(10);
-        mark({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        readyATenSpotGame();
         playGame(balls({1, 2}, 80));
     }
     layout::Rect button(PanelKind kind) const { return screens::panelOpenButtonBox(onLobby, kind); }
@@ -178,9 +176,7 @@ TEST(Panels, OnTheGameScreenTheyWaitForTheGameToEnd) {
 
 TEST(Panels, TheRecallStepsThroughTheGamesAndTheirFreePlays) {
     Panels t;
-    t.enterGameScreen();
-    t.placeBet(10);
-    t.mark({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    t.readyATenSpotGame();
     // The last ball hits: twelve free plays follow.
     t.script(t.balls({1, 2, 3, 4, 5}, 6));
     for (int play = 0; play < 12; ++play) t.script(t.balls({2, 3, 4, 5, 7}, 80));

@@ -50,6 +50,12 @@ struct GameFixture : KenoWorld {
         for (int i = 0; i < credits; ++i) tap(layout::kBetOne);
     }
     void pressStart() { tap(layout::kStartRoll); }
+    // The game screen with a bet of 10 on spots 1 to 10.
+    void readyATenSpotGame() {
+        enterGameScreen();
+        placeBet(10);
+        mark({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    }
 
     // Twenty distinct balls: the marked numbers in `hits` first, then unmarked fillers from
     // 80 down, then `last`.
@@ -67,6 +73,14 @@ struct GameFixture : KenoWorld {
     }
     bool runUntilFinished(int limit = 20000) {
         return harness.runUntil([&] { return s().ispicking == 0; }, limit);
+    }
+    // On a ten-spot ticket: a game whose last ball hits, then twelve free plays, the first with
+    // five hits; true once the win curtain closes over the board.
+    bool playIntoAPayingBonus() {
+        script(balls({1, 2, 3, 4, 5}, 6));
+        script(balls({1, 2, 3, 4, 5}, 80));
+        pressStart();
+        return harness.runUntil([&] { return s().bigbonus == 1; }, 20000);
     }
     // START with these balls, then wait until the game is finished.
     void playGame(const std::vector<int>& drawn) {
