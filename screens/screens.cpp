@@ -3,6 +3,7 @@
 #include "screens/game_screen.h"
 #include "screens/keys.h"
 #include "screens/lobby.h"
+#include "screens/panels.h"
 
 namespace screens {
 
@@ -13,7 +14,7 @@ void showLobby(core::World& world) {
 
 void showGameScreen(core::World& world) {
     listenToKeys(world);
-    world.changeScreen("ClassicRoom", [&world] { buildGameScreen(world); });
+    world.changeScreen(kGameScreen, [&world] { buildGameScreen(world); });
 }
 
 }  // namespace screens

@@ -3,13 +3,14 @@
 #include "arrange/arrangement.h"
 #include "core/world.h"
 #include "screens/panel.h"
+#include "screens/panels.h"
 
 namespace app {
 
 // Which of the arrangement's tables the screen shown takes.
 inline arrange::Screen arrangedScreen(const core::World& world) {
-    return world.scene.screenName() == "ClassicRoom" ? arrange::Screen::Game
-                                                     : arrange::Screen::Lobby;
+    return world.scene.screenName() == screens::kGameScreen ? arrange::Screen::Game
+                                                            : arrange::Screen::Lobby;
 }
 
 // How a touch is mapped back to the layout now: to an open panel, which takes every touch, as

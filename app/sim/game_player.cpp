@@ -15,6 +15,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/null_services.h"
 #include "platform/ini_file_store.h"
+#include "screens/panels.h"
 #include "screens/screens.h"
 
 namespace sim {
@@ -112,7 +113,7 @@ void GamePlayer::enterGameScreen() {
     if (s.denom != setup_.denomCents)
         throw std::runtime_error("the lobby refused the denomination");
     tap(layout::kPlay);
-    if (parts_->world().scene.screenName() != "ClassicRoom")
+    if (parts_->world().scene.screenName() != screens::kGameScreen)
         throw std::runtime_error("Play did not open the game screen");
     for (int i = 0; i < 3 && s.speedpick != setup_.speed; ++i) tap(layout::kSpeedPick);
     if (s.speedpick != setup_.speed) throw std::runtime_error("the speed button refused the speed");
