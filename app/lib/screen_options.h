@@ -3,17 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/lib/screen_fit.h"
+
 namespace app {
 
-// The screen a headless run draws and dumps, as a phone's browser gives it: its size and the
-// insets of its safe area in CSS pixels, and its device pixel ratio (output pixels to a CSS
+// The screen a headless run draws and dumps, and its device pixel ratio (output pixels to a CSS
 // pixel). Without options, the window's first size: the layout's 960 x 640 at one pixel each.
-struct HeadlessScreen {
-    double width = 960, height = 640;
+struct HeadlessScreen : ScreenArea {
     double scale = 1;
-    double left = 0, top = 0, right = 0, bottom = 0;  // the safe area's insets
-    double safeWidth() const { return width - left - right; }
-    double safeHeight() const { return height - top - bottom; }
 };
 
 // What each option takes, as the messages that refuse one say it.

@@ -17,11 +17,6 @@ namespace app {
 // CSS pixels from the screen's top-left.
 std::string dumpState(const core::World& world, const ScreenFit* screen = nullptr);
 
-// The screen the boxes of a dump are on, in CSS pixels: its size and the insets of its safe area.
-struct ScreenArea {
-    double width = 0, height = 0;
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
 // The same dump with, after "arrangement", "screenSize" {w, h} and "safeArea" {left, top, right,
 // bottom}: what the browser build tells the page (Module['arrangement']).
 std::string dumpState(const core::World& world, const ScreenFit& screen, const ScreenArea& area);
