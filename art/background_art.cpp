@@ -67,27 +67,6 @@ void cabinetBackdrop(Painter& p, double glowY) {
     p.mirrorLeftHalf();
 }
 
-// A marquee sign: gold frame, red glass, chasing bulbs, the word in polished gold.
-// Its trim is `k` times the cabinet's.
-void marquee(Painter& p, const Box& b, std::string_view word, double size, double k = 1) {
-    halo(p, b, 16 * k, 10 * k, withAlpha(hex(0xffb347), 0.35f));
-    roundedFill(p, b, 16 * k, hex(0x2b0508));
-    goldRim(p, b, 16 * k, 5 * k);
-    const Box glass = b.inset(7 * k);
-    roundedFill(p, glass, 11 * k,
-                radial(glass.centreX(), glass.y, glass.w * 0.7, hex(0xa3142a), hex(0x3a040c)));
-    bulbBorder(p, b.inset(12 * k), 22 * k, 3.2 * k, hex(0xffd27a),
-               [](int i) { return i % 2 == 0; });
-    const double top =
-        b.centreY() - p.ascent(Face::Title, size) + p.capHeight(Face::Title, size) / 2;
-    p.outlinedText(word, Face::Title, size, b.centreX(), top + 3 * k, TextAlign::Centre,
-                   withAlpha(cabinet::kBlack, 0.7f), withAlpha(cabinet::kBlack, 0.5f), 3 * k);
-    p.outlinedText(word, Face::Title, size, b.centreX(), top, TextAlign::Centre,
-                   cabinet::kGoldLight, hex(0x4a2600), 2.5 * k);
-    p.text(word, Face::Title, size, b.centreX(), top, TextAlign::Centre,
-           gold(top + size * 0.15, top + size * 0.95));
-}
-
 void star(Painter& p, double cx, double cy, double r) {
     const auto points = starPoints(cx, cy, r, r * 0.45, 5);
     p.glow(
@@ -142,7 +121,7 @@ void arrangedMarquee(Painter& p, const Box& b, std::string_view word, double k, 
     const double room = b.w - 30 * k;
     const double wide = p.textWidth(word, Face::Title, size);
     if (wide > room && wide > 0) size *= room / wide;
-    marquee(p, b, word, size, k);
+    paintMarquee(p, b, word, size, k);
 }
 
 void arrangedShelf(Painter& p, const Arranged& a) {
@@ -278,6 +257,25 @@ void arrangedLobbyBackground(Painter& p, const Arranged& a) {
 
 }  // namespace
 
+void paintMarquee(Painter& p, const Box& b, std::string_view word, double size, double k) {
+    halo(p, b, 16 * k, 10 * k, withAlpha(hex(0xffb347), 0.35f));
+    roundedFill(p, b, 16 * k, hex(0x2b0508));
+    goldRim(p, b, 16 * k, 5 * k);
+    const Box glass = b.inset(7 * k);
+    roundedFill(p, glass, 11 * k,
+                radial(glass.centreX(), glass.y, glass.w * 0.7, hex(0xa3142a), hex(0x3a040c)));
+    bulbBorder(p, b.inset(12 * k), 22 * k, 3.2 * k, hex(0xffd27a),
+               [](int i) { return i % 2 == 0; });
+    const double top =
+        b.centreY() - p.ascent(Face::Title, size) + p.capHeight(Face::Title, size) / 2;
+    p.outlinedText(word, Face::Title, size, b.centreX(), top + 3 * k, TextAlign::Centre,
+                   withAlpha(cabinet::kBlack, 0.7f), withAlpha(cabinet::kBlack, 0.5f), 3 * k);
+    p.outlinedText(word, Face::Title, size, b.centreX(), top, TextAlign::Centre,
+                   cabinet::kGoldLight, hex(0x4a2600), 2.5 * k);
+    p.text(word, Face::Title, size, b.centreX(), top, TextAlign::Centre,
+           gold(top + size * 0.15, top + size * 0.95));
+}
+
 void paintLobbyBackground(Painter& p) {
     const Arranged arranged(p, arrange::Screen::Lobby);
     if (!arranged.cabinet()) {
@@ -286,7 +284,7 @@ void paintLobbyBackground(Painter& p) {
     }
     cabinetBackdrop(p, backdrop::kLobbyGlowY);
     const Box sign{260, 12, 440, 130};
-    marquee(p, sign, "KENO", 112);
+    paintMarquee(p, sign, "KENO", 112);
     star(p, 210, 78, 26);
     star(p, 750, 78, 26);
 
@@ -356,7 +354,7 @@ void paintGameBackground(Painter& p) {
             solid(withAlpha(cabinet::kGold, 0.8f)));
 
     // The sign above the board, below the banner's strip.
-    marquee(p, {board.x + 90, 54, board.w - 180, 62}, "KENO", 54);
+    paintMarquee(p, {board.x + 90, 54, board.w - 180, 62}, "KENO", 54);
 
     // The bottom bar and its display windows.
     chromeBar(p, box(layout::kBottomBar));

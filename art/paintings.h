@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "art/ornaments.h"
 #include "art/painter.h"
 #include "core/pictures.h"
@@ -54,6 +56,9 @@ void paintContinue(Painter& p);
 
 // background_art.cpp
 void paintLobbyBackground(Painter& p);
+// A marquee sign in `b`: gold frame, red glass, chasing bulbs, the word in polished gold at
+// `size`; its trim `trim` times the cabinet's.
+void paintMarquee(Painter& p, const Box& b, std::string_view word, double size, double trim = 1);
 void paintGameBackground(Painter& p);
 
 // surround_art.cpp: a screen's backdrop beyond the edges of the area it covers (`area`, in the

@@ -120,38 +120,17 @@ SurfacePtr paintIcon(art::FontShelf& fonts, int size, bool fullBleed, double spo
     return icon;
 }
 
-// The lobby's marquee (art/background_art.cpp paints it into the lobby's backdrop, so it is
-// painted again here from the same trim): gold frame, red glass, bulbs, the word in gold.
-// `pixelsWide` across, its glow included; the page shows it at half that in CSS pixels.
+// The lobby's marquee on the night blue, `pixelsWide` across, its glow included; the page shows
+// it at half that in CSS pixels.
 SurfacePtr paintSign(art::FontShelf& fonts, int pixelsWide) {
-    namespace cabinet = art::cabinet;
     constexpr double kGlow = 10;
     const art::Box sign{kGlow, kGlow, 440, 130};
     art::Painter p(sign.w + 2 * kGlow, sign.h + 2 * kGlow, pixelsWide / (sign.w + 2 * kGlow),
                    fonts);
-    constexpr double kSize = 112;
     p.fill(
         0, 0, p.width(), p.height(), [](double, double) { return -1.0; },
-        art::solid(cabinet::kNight));
-    art::halo(p, sign, 16, kGlow, art::withAlpha(art::hex(0xffb347), 0.35f));
-    art::roundedFill(p, sign, 16, art::hex(0x2b0508));
-    art::goldRim(p, sign, 16, 5);
-    const art::Box glass = sign.inset(7);
-    art::roundedFill(p, glass, 11,
-                     art::radial(glass.centreX(), glass.y, glass.w * 0.7, art::hex(0xa3142a),
-                                 art::hex(0x3a040c)));
-    art::bulbBorder(p, sign.inset(12), 22, 3.2, art::hex(0xffd27a),
-                    [](int i) { return i % 2 == 0; });
-    using art::Face;
-    using art::TextAlign;
-    const double top =
-        sign.centreY() - p.ascent(Face::Title, kSize) + p.capHeight(Face::Title, kSize) / 2;
-    p.outlinedText("KENO", Face::Title, kSize, sign.centreX(), top + 3, TextAlign::Centre,
-                   art::withAlpha(cabinet::kBlack, 0.7f), art::withAlpha(cabinet::kBlack, 0.5f), 3);
-    p.outlinedText("KENO", Face::Title, kSize, sign.centreX(), top, TextAlign::Centre,
-                   cabinet::kGoldLight, art::hex(0x4a2600), 2.5);
-    p.text("KENO", Face::Title, kSize, sign.centreX(), top, TextAlign::Centre,
-           art::gold(top + kSize * 0.15, top + kSize * 0.95));
+        art::solid(art::cabinet::kNight));
+    art::paintMarquee(p, sign, "KENO", 112);
     return surfaceOf(p);
 }
 
