@@ -99,6 +99,35 @@ TEST_F(RecordRulesTest, AllowAQuickPickAbandonedByLeaving) {
     EXPECT_EQ(firstBroken_, "");
 }
 
+// QUICK PICK and Back in one frame: the pick is never seen running, and leaves its count
+// over an empty board; a count wrong over spots marked by hand is still a fault there.
+TEST_F(RecordRulesTest, AllowAQuickPickStartedAndLeftInOneFrame) {
+    tap(layout::kPlay);
+    tap(layout::kBetOne);
+    platform::Scene& scene = game_.world().scene;
+    const auto next = scene.frame() + 1;
+    using Kind = platform::InputEvent::Kind;
+    const layout::Rect box = layout::kQuickPick;
+    scene.queue({Kind::Press, box.centreX(), box.centreY(), next});
+    scene.queue({Kind::Release, box.centreX(), box.centreY(), next});
+    scene.queue({Kind::Back, 0, 0, next});
+    harness_.runFrames(5);
+    ASSERT_EQ(scene.screenName(), "GameStart");
+    ASSERT_EQ(s().numberspicked, 10);
+    EXPECT_GT(framesOutsideInvariants_, 0);
+    EXPECT_EQ(firstBroken_, "");
+
+    tap(layout::kPlay);
+    tap(layout::kBetOne);
+    for (int k : {4, 9, 33}) tap(layout::spot(k));
+    harness_.back();
+    harness_.runFrame();
+    ASSERT_EQ(firstBroken_, "");
+    s().numberspicked = 7;
+    harness_.runFrame();
+    EXPECT_EQ(firstBroken_, "numberspicked differs from the marked spots");
+}
+
 // A ball counter left standing by anything but leaving is still a fault.
 TEST_F(RecordRulesTest, StillCatchAStrayBallCounter) {
     enterAndStart();

@@ -7,7 +7,9 @@
 //  - a draw abandoned by leaving the game screen keeps its ball counter `marked` (neither
 //    leaving nor the next entry resets it) until the next START sets it to 0;
 //  - a quick pick abandoned by leaving keeps the count it had set, with fewer spots marked,
-//    until the next entry to the game screen empties the board.
+//    until the next entry to the game screen empties the board. One started and left in the
+//    same frame is never seen running: it is known by the board it leaves, the spots of the
+//    slots it filled (none yet) and nothing else.
 // Checked after every frame, in order, so that the second can be seen happening.
 #include <string>
 
@@ -20,7 +22,8 @@ namespace robust {
 class RecordRules {
 public:
     // `world` as the application start left it, before the first frame.
-    explicit RecordRules(const core::World& world) : storedCredit_(world.s.credit) {}
+    explicit RecordRules(const core::World& world)
+        : storedCredit_(world.s.credit), lastScreen_(world.scene.screenName()) {}
 
     // The first broken rule after the frame just run, or empty. Takes the world writable only
     // to look past the allowed fields for a moment.
@@ -46,7 +49,11 @@ public:
             // Ended where it ran, or that screen was entered again with an empty board.
             pickAbandoned_ = scene.screenName() != pickScreen_;
             if (!pickAbandoned_) pickScreen_.clear();
+        } else if (scene.screenName() != lastScreen_ && leftByAQuickPick(s)) {
+            pickScreen_ = lastScreen_;
+            pickAbandoned_ = true;
         }
+        lastScreen_ = scene.screenName();
 
         const double credit = s.credit;
         const double marked = s.marked;
@@ -69,7 +76,25 @@ private:
         return count;
     }
 
+    // The board a quick pick leaves cut short: a count above the spots marked, which are the
+    // spots of the slots it filled, in order from the first, and no other slot written.
+    static bool leftByAQuickPick(const core::GameState& s) {
+        if (s.numberspicked <= markedSpots(s)) return false;
+        const int filled = static_cast<int>(s.shuffleup);
+        if (filled < 0 || filled > core::kMostMarked) return false;
+        for (int slot = filled + 1; slot <= core::kBalls; ++slot)
+            if (s.z[static_cast<std::size_t>(slot)] != 0) return false;
+        int inSlots = 0;
+        for (int slot = 1; slot <= filled; ++slot) {
+            const int spot = static_cast<int>(s.z[static_cast<std::size_t>(slot)]);
+            if (spot < 1 || spot > core::kSpots || s.spot(spot) != core::SpotMarked) return false;
+            ++inSlots;
+        }
+        return markedSpots(s) == inSlots;
+    }
+
     double storedCredit_;
+    std::string lastScreen_;  // the screen at the last check
     std::string drawScreen_;  // where a draw ran at the last check; empty: none ran
     bool drawAbandoned_ = false;
     std::string pickScreen_;  // where a quick pick ran, until it ends or that screen returns
