@@ -211,7 +211,7 @@ Placed Arrangement::text(Screen screen, Point anchor, Placement placement,
     if (placement == Placement::InPlace)
         if (const Region* r = regionAtLayout(screen, {anchor.x, anchor.y + 1})) {
             const Point p = r->toScreen(anchor);
-            return {{p.x, p.y, 0, 0}, r->textScale};
+            return {{p.x, p.y, 0, 0}, r->textScale, r->oneLine};
         }
     const Point p = whole_.toScreen(anchor);
     return {{p.x, p.y, 0, 0}, whole_.textScale};

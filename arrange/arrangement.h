@@ -40,6 +40,9 @@ struct Region {
     double textScale = 1;
     // It holds the panels' opening buttons, which take presses with a panel open.
     bool opensPanels = false;
+    // Its texts have room for one line only (the board's middle gap): one too wide for the
+    // screen is shrunk to fit rather than broken in two.
+    bool oneLine = false;
     Rect layout() const;
     Rect screen() const;
     bool holdsLayout(Point p) const { return layout().contains(p.x, p.y); }
@@ -54,6 +57,7 @@ struct Region {
 struct Placed {
     Rect box;
     double textScale = 1;
+    bool oneLine = false;  // of a text: see Region::oneLine
 };
 
 class Arrangement {

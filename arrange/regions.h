@@ -60,7 +60,9 @@ inline Region board(const BoardSizes& b, double left, double top, double textSca
         at += b.spotHeight + (r == 3 ? b.strip : b.rowGap);
     }
     ys.push_back({kFrameBottom, top + b.height()});
-    return {"board", Axis(xs), Axis(ys), textScale};
+    Region out{"board", Axis(xs), Axis(ys), textScale};
+    out.oneLine = true;
+    return out;
 }
 
 // The layout's groups, as the regions take them (each a little larger than what it holds, so

@@ -23,12 +23,15 @@ bool ArrangingCanvas::cardInPieces(int picture, int frame, double x, double y, d
     return true;
 }
 
-std::string_view ArrangingCanvas::fitted(std::string_view text, platform::FontSize size,
-                                         float scale) {
+ArrangingCanvas::Fitted ArrangingCanvas::fitted(std::string_view text, platform::FontSize size,
+                                                float scale, bool oneLine) {
     if (!measure_ || text.size() < kMeasuredFrom || text.find('\n') != std::string_view::npos)
-        return text;
+        return {text, scale};
     const double room = arrangement_->width() - 2 * kSideRoom;
-    if (measure_->textBox(text, 0, 0, platform::Align::Left, size, scale).w <= room) return text;
+    const double width = measure_->textBox(text, 0, 0, platform::Align::Left, size, scale).w;
+    if (width <= room) return {text, scale};
+    if (oneLine)
+        return {text, static_cast<float>(std::floor(scale * room / width * 100) / 100)};
     // A line wider than the screen is broken in two at the space nearest its middle.
     std::size_t best = std::string_view::npos;
     for (std::size_t i = text.find(' '); i != std::string_view::npos; i = text.find(' ', i + 1))
@@ -36,11 +39,11 @@ std::string_view ArrangingCanvas::fitted(std::string_view text, platform::FontSi
             std::abs(static_cast<double>(i) - text.size() / 2.0) <
                 std::abs(static_cast<double>(best) - text.size() / 2.0))
             best = i;
-    if (best == std::string_view::npos) return text;
+    if (best == std::string_view::npos) return {text, scale};
     wrapped_.assign(text.substr(0, best));
     wrapped_ += '\n';
     wrapped_ += text.substr(best + 1);
-    return wrapped_;
+    return {wrapped_, scale};
 }
 
 void ArrangingCanvas::sprite(int picture, int frame, double x, double y, double w, double h) {
@@ -63,7 +66,8 @@ void ArrangingCanvas::text(std::string_view text, double x, double y, platform::
     }
     const arrange::Placed at = arrangement_->text(screen_, {x, y}, placement_, card_);
     const auto scale = static_cast<float>(at.textScale);
-    to_->scaledText(fitted(text, size, scale), at.box.x, at.box.y, color, align, size, scale);
+    const Fitted fit = fitted(text, size, scale, at.oneLine);
+    to_->scaledText(fit.text, at.box.x, at.box.y, color, align, size, fit.scale);
 }
 
 }  // namespace render

@@ -43,7 +43,13 @@ private:
     // A panel's card shown in pieces (a narrow screen): drawn behind each; false otherwise.
     bool cardInPieces(int picture, int frame, double x, double y, double w, double h);
     // The text as it fits the screen's width: as it is, or in two lines.
-    std::string_view fitted(std::string_view text, platform::FontSize size, float scale);
+    // A text as it fits the screen's width: broken in two, or shrunk where it has room for one
+    // line only.
+    struct Fitted {
+        std::string_view text;
+        float scale;
+    };
+    Fitted fitted(std::string_view text, platform::FontSize size, float scale, bool oneLine);
 
     platform::sdl::ScaledCanvas* to_;
     platform::sdl::SdlCanvas* measure_;

@@ -58,6 +58,15 @@ TEST(ArrangedReferencePictures, GameScreenAfterAWinningGameWideAndTall) {
     u.shoot("tall-game", 390, 844);
 }
 
+// The instruction line has the board's middle gap and no room for a second line: on a narrow
+// phone it is shrunk to fit, not broken over the spots below.
+TEST(ArrangedReferencePictures, InstructionLineOnANarrowPhone) {
+    ArrangedScreens t;
+    t.enterGameScreen();
+    t.placeBet(1);
+    t.shoot("narrow-tall-game-entry", 360, 740);
+}
+
 TEST(ArrangedReferencePictures, HelpOpenWideAndTall) {
     ArrangedScreens t;
     t.finishAWinningGame();
