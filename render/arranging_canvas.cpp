@@ -30,8 +30,7 @@ ArrangingCanvas::Fitted ArrangingCanvas::fitted(std::string_view text, platform:
     const double room = arrangement_->width() - 2 * kSideRoom;
     const double width = measure_->textBox(text, 0, 0, platform::Align::Left, size, scale).w;
     if (width <= room) return {text, scale};
-    if (oneLine)
-        return {text, static_cast<float>(std::floor(scale * room / width * 100) / 100)};
+    if (oneLine) return {text, static_cast<float>(std::floor(scale * room / width * 100) / 100)};
     // A line wider than the screen is broken in two at the space nearest its middle.
     std::size_t best = std::string_view::npos;
     for (std::size_t i = text.find(' '); i != std::string_view::npos; i = text.find(' ', i + 1))
