@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arrange/arrangement.h"
+#include "core/added_places.h"
 
 // What the phone arrangements are built from: the board's grid, regions placed by their screen
 // box, and the layout's groups of controls.
@@ -76,7 +77,11 @@ inline constexpr Rect kHit{10, 506, 260, 48};
 inline constexpr Rect kBanner{320, 0, 320, 50};
 inline constexpr Rect kPanelOpeners{648, 0, 312, 52};  // help, recall, statistics
 inline constexpr Rect kSign{356, 48, 501, 74};
-inline constexpr Rect kBar{0, 566, 960, 72};           // the whole bottom bar
+inline constexpr Rect kBar{0, 566, 960, 72};  // the whole bottom bar
+// The added controls and the session's facts (core/added_places.h), each with its margin.
+inline constexpr Rect kSettingsGroup{282, 54, 70, 64};
+inline constexpr Rect kAutoGroup{860, 54, 96, 64};
+inline constexpr Rect kSessionStrip{6, 369, 268, 17};
 inline constexpr Rect kBarFigures{0, 566, 524, 72};    // denomination, bet, paid, credit
 inline constexpr Rect kBarButtons{524, 566, 436, 72};  // bet one, bet max, start, home
 
@@ -109,6 +114,14 @@ inline Region panelOpeners(std::string_view name, const Rect& from, const Rect& 
                            double textScale) {
     return controls(name, from, layout::kGamePanelOpenY,
                     layout::kGamePanelOpenY + layout::kPanelOpenHeight, to, textScale);
+}
+
+// An added control (settings, autoplay) in `to`: its box takes all of the height but a unit
+// above and below.
+inline Region addedControl(std::string_view name, const Rect& from, const Rect& to,
+                           double textScale) {
+    return controls(name, from, core::added::kSettings.y,
+                    core::added::kSettings.y + core::added::kSettings.h, to, textScale);
 }
 
 // The three controls of a group one by one, for a column too narrow for them side by side.

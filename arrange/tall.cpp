@@ -38,7 +38,8 @@ std::vector<Region> gameRegions(double left, double top, double width, double he
     const double barTop = buttonsTop - kRowHeight - kGap;
     const double boardTop = top + bannerStrip + signHeight + 2 * kGap;
     const double controlsTop = boardTop + b.height() + kGap;
-    const double bandTop = controlsTop + kRowHeight + kGap;
+    const double addedTop = controlsTop + kRowHeight + kGap;
+    const double bandTop = addedTop + kRowHeight + kGap;
     const double band = barTop - kGap - bandTop;
     const double half = (width - 3 * kGap) / 2;
     const double leftX = left + kGap;
@@ -58,6 +59,13 @@ std::vector<Region> gameRegions(double left, double top, double width, double he
                                {leftX, controlsTop, half, kRowHeight}, kSmallText));
     out.push_back(panelOpeners("panel openers", kPanelOpeners,
                                {rightX, controlsTop, half, kRowHeight}, kSmallText));
+    // The added row: the session's facts on the left, the settings and autoplay on the right.
+    out.push_back(even("session", kSessionStrip, {leftX, addedTop + 12, half, 22}, kTextScale));
+    const double quarter = (half - kGap) / 2;
+    out.push_back(addedControl("settings", kSettingsGroup, {rightX, addedTop, quarter, kRowHeight},
+                               kSmallText));
+    out.push_back(addedControl(
+        "auto", kAutoGroup, {rightX + quarter + kGap, addedTop, quarter, kRowHeight}, kSmallText));
 
     // The band: the hint, the last number, MARKED and HIT on the left; the paytable right.
     const double sideHeight = 32;
@@ -116,6 +124,11 @@ std::vector<Region> lobbyRegions(double left, double top, double width, double h
     // The floor: the corner buttons 70 units wide, the three panels' buttons between them, and
     // "PLAY MONEY ONLY" below those.
     const double floorTop = top + height - kFloor;
+    // The settings' button has no room in the floor: it stands above it at the right, below
+    // PLAY. Listed before the floor, whose layout it lies in.
+    const Rect settingsGroup{146, 540, 128, 52};
+    out.push_back(
+        even("settings", settingsGroup, {left + width - 104, floorTop - 56, 100, 52}, kTextScale));
     const double corner = 70;  // wide enough for "SOUND ON" at a legible size
     const double gapX = (width - 2 * corner - 0.55 * width) / 4;
     out.push_back({"floor",

@@ -64,21 +64,25 @@ std::vector<Region> gameRegions(double left, double width, double height) {
              scale));
     out.push_back(bar("bar", kBar, {left, barTop, width, kBarHeight}, kTextScale));
 
-    // The left column, from the top down to the bar: MARKED and HIT stand just above it.
+    // The left column, from the top down to the bar: the paytable, the session's facts, the
+    // last number, and MARKED and HIT just above the bar.
     const double sideHeight = 30;
     const double lastHeight = 40;
-    const double payHeight = barTop - 2 * kEdge - 2 * sideHeight - lastHeight - 3 * kGap;
-    const auto lefts =
-        stack<4>(leftX, leftColumn, kEdge, kGap, {payHeight, lastHeight, sideHeight, sideHeight});
+    const double sessionHeight = 16;
+    const double payHeight =
+        barTop - 2 * kEdge - 2 * sideHeight - lastHeight - sessionHeight - 4 * kGap;
+    const auto lefts = stack<5>(leftX, leftColumn, kEdge, kGap,
+                                {payHeight, sessionHeight, lastHeight, sideHeight, sideHeight});
     out.push_back(even("paytable", kPaytable, lefts[0], kSmallText));
-    out.push_back(even("last number", kLastNumber, lefts[1], kSmallText));
-    out.push_back(even("marked", kMarked, lefts[2], kTextScale));
-    out.push_back(even("hit", kHit, lefts[3], kTextScale));
+    out.push_back(even("session", kSessionStrip, lefts[1], kSmallText));
+    out.push_back(even("last number", kLastNumber, lefts[2], kSmallText));
+    out.push_back(even("marked", kMarked, lefts[3], kTextScale));
+    out.push_back(even("hit", kHit, lefts[4], kTextScale));
 
     // The right column: the sign, the hint, then the controls, three a row or two.
     const double controlHeight = 44;
     const double hintHeight = 80;
-    const double rows = abreast ? 3 : 2;
+    const double rows = abreast ? 4 : 3;  // the added controls take the last
     const double signHeight = std::clamp(
         barTop - 2 * kEdge - hintHeight - rows * controlHeight - (rows + 1) * kGap, 36.0, 64.0);
     const auto rights = stack<3>(rightX, column, kEdge, kGap, {signHeight, hintHeight, 0});
@@ -94,6 +98,11 @@ std::vector<Region> gameRegions(double left, double width, double height) {
         out.push_back(panelOpeners("panel openers", kPanelOpeners,
                                    {rightX, top + controlHeight + kGap, column, controlHeight},
                                    kSmallText));
+        const double y = top + 2 * (controlHeight + kGap);
+        const Rect row{rightX, y, column, controlHeight};
+        out.push_back(addedControl("settings", kSettingsGroup, third(row, 0), kSmallText));
+        out.push_back(addedControl(
+            "auto", kAutoGroup, {row.x + row.w / 3, y, row.w * 2 / 3, controlHeight}, kSmallText));
     } else {
         // Quick pick, erase and speed down the left of the column; help, recall and
         // statistics down its right.
@@ -106,6 +115,11 @@ std::vector<Region> gameRegions(double left, double width, double height) {
             out.push_back(even("panel opener", layout::panelOpenButton(false, i),
                                {rightX + half + kGap, y, half, controlHeight}, kSmallText));
         }
+        const double y = top + 3 * (controlHeight + kGap);
+        out.push_back(
+            addedControl("settings", kSettingsGroup, {rightX, y, half, controlHeight}, kSmallText));
+        out.push_back(addedControl("auto", kAutoGroup,
+                                   {rightX + half + kGap, y, half, controlHeight}, kSmallText));
     }
     return out;
 }

@@ -109,6 +109,8 @@ bool paintPicture(Painter& p, int picture, int frame) {
         case Picture::PanelOpenRecall:
         case Picture::PanelOpenHelp:
         case Picture::PanelOpenStats:
+        case Picture::PanelOpenSettings:
+        case Picture::AutoButton:
             paintPanelOpen(p, static_cast<Picture>(picture), frame == 1);
             return true;
         case Picture::FxFocusRing:

@@ -1,5 +1,7 @@
 // The extra screens over the lobby and the game screen: the shade over what is under them,
 // their framed card, the plate of their own controls and the buttons that open them.
+#include <string_view>
+
 #include "art/cabinet_colours.h"
 #include "art/paintings.h"
 
@@ -18,6 +20,10 @@ const char* openLabel(core::Picture picture) {
             return "RECALL";
         case core::Picture::PanelOpenHelp:
             return "HELP";
+        case core::Picture::PanelOpenSettings:
+            return "SETTINGS";
+        case core::Picture::AutoButton:
+            return "AUTO";
         default:
             return "STATS";
     }
@@ -48,7 +54,10 @@ void paintPanelButton(Painter& p, int frame) {
 void paintPanelOpen(Painter& p, core::Picture picture, bool lit) {
     const Box box{0, 0, p.width(), p.height()};
     buttonPlate(p, box, lit ? kLitColour : hex(0x1f8a8a), true, 8);
-    buttonLabel(p, openLabel(picture), 22, box.centreX(), box.centreY(), true);
+    const char* label = openLabel(picture);
+    // A label as wide as the box's narrowest place takes a smaller type.
+    const double size = std::string_view(label).size() > 6 ? 15 : 22;
+    buttonLabel(p, label, size, box.centreX(), box.centreY(), true);
 }
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include "art/picture_list.h"
 
 #include "art/paintings.h"
+#include "core/added_places.h"
 #include "core/game_state.h"
 #include "core/layout.h"
 #include "core/pictures.h"
@@ -71,6 +72,8 @@ const std::vector<PictureShape>& allPictures() {
             shape(Picture::PanelOpenRecall, open, 2, "PanelOpenRecall"),
             shape(Picture::PanelOpenHelp, open, 2, "PanelOpenHelp"),
             shape(Picture::PanelOpenStats, open, 2, "PanelOpenStats"),
+            shape(Picture::PanelOpenSettings, core::added::kSettings, 2, "PanelOpenSettings"),
+            shape(Picture::AutoButton, core::added::kAuto, 2, "AutoButton"),
         };
         out.insert(out.end(), std::begin(panels), std::end(panels));
         return out;

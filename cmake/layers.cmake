@@ -27,12 +27,17 @@ keno_layer(controls FOLDERS controls USES game)
 keno_layer(fx FOLDERS fx USES game)
 keno_layer(screens FOLDERS screens USES controls fx)
 
+# The additions to the game that no rule knows: autoplay, turbo, the settings, the session's
+# facts and reminder, the hot and cold numbers. They add objects, panels and files of their
+# own, and change no field of the record.
+keno_layer(extras FOLDERS extras USES screens)
+
 # The pictures painted and the sounds synthesized by code, and the renderer that shows them.
 keno_layer(art FOLDERS art USES sdl arrange SOURCES ${KENO_FONT_SOURCES})
 keno_layer(render FOLDERS render USES art arrange DESKTOP_ONLY render/headless_picture.cpp)
 
 # What the programs share (options, the data folder, journals, dumps), and the window's loop.
-keno_layer(app FOLDERS app/lib USES screens arrange)
+keno_layer(app FOLDERS app/lib USES extras arrange)
 keno_layer(window FOLDERS app/window USES app render headless
            DESKTOP_ONLY app/window/screenshot.cpp app/window/window_run.cpp)
 
@@ -59,6 +64,7 @@ keno_layer(controls_tests KIND tests FOLDERS tests/controls USES screens test_su
 keno_layer(fx_tests KIND tests FOLDERS tests/fx USES app test_support DESKTOP)
 keno_layer(arrange_tests KIND tests FOLDERS tests/arrange USES arrange test_support DESKTOP)
 keno_layer(screens_tests KIND tests FOLDERS tests/screens USES screens test_support DESKTOP)
+keno_layer(extras_tests KIND tests FOLDERS tests/extras USES app test_support DESKTOP)
 keno_layer(art_tests KIND tests FOLDERS tests/art USES render DESKTOP)
 keno_layer(render_tests KIND tests FOLDERS tests/render USES render test_support DESKTOP)
 keno_layer(app_tests KIND tests FOLDERS tests/app USES app test_support DESKTOP)

@@ -44,6 +44,9 @@ enum class Picture : int {
     PanelOpenRecall,  // the opening buttons, labelled: 0 normal, 1 lit (its panel open)
     PanelOpenHelp,
     PanelOpenStats,
+    // The additions' buttons on the game screen and in the lobby: 0 normal, 1 lit.
+    PanelOpenSettings,  // opens the settings
+    AutoButton,         // opens autoplay's choices; lit while autoplay runs
     // The statistics chart's plain bars: 0 games counted, 1 games expected, 2 a grid line.
     PanelBar = 60,
     Spot1 = 100,  // Spot1 + (K - 1) is spot K; frames are the spot states 0 to 3

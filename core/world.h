@@ -17,6 +17,10 @@
 
 namespace core {
 
+// What the additions to the game (extras/: autoplay, turbo, the settings, the session, the hot
+// and cold numbers) keep beside the record; defined there, and never read by a rule.
+struct Additions;
+
 struct Config {
     std::string bannerUnit;
     std::string interstitialUnit;
@@ -54,6 +58,14 @@ struct World {
     platform::TextFiles* historyFiles = nullptr;
     bool historyWritable = true;  // false when a damaged file could not be set aside
 
+    // The additions' state and hooks, set by the program that installs them (extras/install.h);
+    // a world without them is the game as it was.
+    Additions* additions = nullptr;
+    // Called after each screen is built, to add the additions' objects to it after the game's.
+    std::function<void(World&)> extendScreen;
+    // Offered each key before the screens; true when an addition took it.
+    std::function<bool(platform::Key)> additionKey;
+
     // The owners of timed steps that other objects schedule; set by the owners themselves.
     platform::Object* startRoll = nullptr;
     platform::Object* controllerGame = nullptr;
@@ -68,7 +80,10 @@ struct World {
     void changeScreen(std::string name, std::function<void()> build) {
         startRoll = nullptr;
         controllerGame = nullptr;
-        scene.changeScreen(std::move(name), std::move(build));
+        scene.changeScreen(std::move(name), [this, build = std::move(build)] {
+            build();
+            if (extendScreen) extendScreen(*this);
+        });
     }
 };
 

@@ -26,7 +26,8 @@ constexpr std::pair<Key, std::string_view> kKeyNames[] = {
     {Key::Space, "space"}, {Key::Enter, "enter"}, {Key::Up, "up"}, {Key::Down, "down"},
     {Key::Left, "left"},   {Key::Right, "right"}, {Key::B, "b"},   {Key::E, "e"},
     {Key::H, "h"},         {Key::M, "m"},         {Key::Q, "q"},   {Key::R, "r"},
-    {Key::S, "s"},
+    {Key::S, "s"},         {Key::A, "a"},         {Key::G, "g"},   {Key::O, "o"},
+    {Key::T, "t"},
 };
 }  // namespace
 

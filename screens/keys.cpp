@@ -102,6 +102,7 @@ void panelKeys(core::World& world, Key key) {
 
 void handleKey(core::World& world, Key key) {
     if (panelButtonKey(world, key)) return;
+    if (world.additionKey && world.additionKey(key)) return;
     if (openPanel(world)) return panelKeys(world, key);
     const std::string& screen = world.scene.screenName();
     if (screen == kLobbyScreen) {

@@ -8,7 +8,17 @@
 
 namespace screens {
 
-enum class PanelKind { Recall = 1, Help = 2, Stats = 3 };
+// The first three are the game's own; the others are the additions' (extras/), which register
+// their panels (registerPanel).
+enum class PanelKind {
+    Recall = 1,
+    Help = 2,
+    Stats = 3,
+    HotCold = 4,
+    Settings = 5,
+    Autoplay = 6,
+    Reminder = 7
+};
 enum class PanelKey { Left, Right, Up, Down, Enter };
 
 // Panels are drawn over everything of the screen, under the buttons that open them.

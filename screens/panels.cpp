@@ -19,8 +19,23 @@ namespace {
 // Left to right, each in its own place whichever others are available.
 constexpr std::array<PanelKind, 3> kKinds{PanelKind::Help, PanelKind::Recall, PanelKind::Stats};
 
+struct Registered {
+    PanelMaker make = nullptr;
+    core::Picture openPicture = core::Picture::PanelOpenStats;
+};
+// The additions' panels, by kind.
+std::array<Registered, 8>& registered() {
+    static std::array<Registered, 8> table{};
+    return table;
+}
+const Registered* registeredPanel(PanelKind kind) {
+    const auto i = static_cast<std::size_t>(kind);
+    return i < registered().size() && registered()[i].make ? &registered()[i] : nullptr;
+}
+
 // The one table of panels: each kind's class.
 Panel* createPanel(core::World& world, PanelKind kind) {
+    if (const Registered* r = registeredPanel(kind)) return r->make(world);
     switch (kind) {
         case PanelKind::Recall:
             return &world.scene.create<RecallPanel>(0, 0, world);
@@ -28,17 +43,20 @@ Panel* createPanel(core::World& world, PanelKind kind) {
             return &world.scene.create<HelpPanel>(0, 0, world);
         case PanelKind::Stats:
             return &world.scene.create<StatsPanel>(0, 0, world);
+        default:
+            break;
     }
     return nullptr;
 }
 
 core::Picture openPicture(PanelKind kind) {
+    if (const Registered* r = registeredPanel(kind)) return r->openPicture;
     switch (kind) {
         case PanelKind::Recall:
             return core::Picture::PanelOpenRecall;
         case PanelKind::Help:
             return core::Picture::PanelOpenHelp;
-        case PanelKind::Stats:
+        default:
             break;
     }
     return core::Picture::PanelOpenStats;
@@ -46,8 +64,14 @@ core::Picture openPicture(PanelKind kind) {
 
 }  // namespace
 
+void registerPanel(PanelKind kind, PanelMaker make, core::Picture openPicture) {
+    const auto i = static_cast<std::size_t>(kind);
+    if (i < registered().size()) registered()[i] = {make, openPicture};
+}
+
 bool panelAvailable(PanelKind kind) {
-    return kind == PanelKind::Recall || kind == PanelKind::Help || kind == PanelKind::Stats;
+    return kind == PanelKind::Recall || kind == PanelKind::Help || kind == PanelKind::Stats ||
+           registeredPanel(kind) != nullptr;
 }
 
 bool panelsAllowed(const core::World& world) {

@@ -30,6 +30,12 @@ bool panelKey(core::World& world, PanelKey key);
 // Whether `kind` has a panel to open (its button is shown).
 bool panelAvailable(PanelKind kind);
 
+// The panels of the additions, which this layer does not know: each kind's maker and the
+// picture of its opening button, registered by the additions' install (the same for every
+// world, so registering again changes nothing).
+using PanelMaker = Panel* (*)(core::World&);
+void registerPanel(PanelKind kind, PanelMaker make, core::Picture openPicture);
+
 // The opening button of a kind, placed by addPanelButtons.
 class PanelOpenButton final : public controls::Control {
 public:

@@ -3,6 +3,7 @@
 #include "core/denominations.h"
 #include "core/history_recorder.h"
 #include "core/save_file.h"
+#include "extras/install.h"
 #include "game/paytable.h"
 #include "screens/screens.h"
 
@@ -19,6 +20,7 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
       files_(options_.dataFolder, [this](const std::string& line) { store_.report(line); }),
       game_(sound, store_, device, options_.seed) {
     store_.setDurable(options_.durableSaves);
+    extras::install(world_, additions_);
     std::vector<platform::IniFileStore::Key> keys;
     for (const auto& key : core::saveKeys()) keys.push_back({key.section, key.key});
     store_.expectKeys(std::move(keys));

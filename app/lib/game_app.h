@@ -10,6 +10,7 @@
 #include "app/lib/save_notice.h"
 #include "app/lib/traced_text_files.h"
 #include "core/world.h"
+#include "extras/additions.h"
 #include "platform/folder_text_files.h"
 #include "platform/ini_file_store.h"
 
@@ -59,6 +60,7 @@ private:
     std::optional<TracedTextFiles> tracedFiles_;
     GameWorld game_;
     core::World& world_ = game_.world;
+    core::Additions additions_;
 };
 
 }  // namespace app

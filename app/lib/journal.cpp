@@ -216,7 +216,7 @@ Journal parseJournal(std::istream& in) {
             if (!key)
                 throw JournalError(number,
                                    "'key' takes one key: space, enter, up, down, left, "
-                                   "right, b, e, h, m, q, r or s");
+                                   "right, a, b, e, g, h, m, o, q, r, s or t");
             event.key = *key;
         } else if (w.size() != 2) {
             throw JournalError(number, "'" + w[1] + "' takes nothing after it");

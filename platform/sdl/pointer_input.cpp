@@ -35,6 +35,14 @@ std::optional<Key> gameKey(SDL_Keycode code) {
             return Key::R;
         case SDLK_s:
             return Key::S;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_g:
+            return Key::G;
+        case SDLK_o:
+            return Key::O;
+        case SDLK_t:
+            return Key::T;
         default:
             return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arrange/touch_path.h"
+#include "core/added_places.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ std::vector<Control> gameControls() {
                              {"bet one", layout::kBetOne},       {"bet max", layout::kBetMax},
                              {"start", layout::kStartRoll},      {"home", layout::kHomeButton}};
     for (int i = 0; i < 3; ++i) out.push_back({"panel opener", layout::panelOpenButton(false, i)});
+    out.push_back({"settings", core::added::kSettings});
+    out.push_back({"auto", core::added::kAuto});
     return out;
 }
 std::vector<Control> lobbyControls() {
@@ -54,6 +57,7 @@ std::vector<Control> lobbyControls() {
         {"play", layout::kPlay}, {"sound", layout::kMusic}, {"exit", layout::kExitApp}};
     for (int i = 0; i < 7; ++i) out.push_back({"chip", layout::denomButton(i)});
     for (int i = 0; i < 3; ++i) out.push_back({"panel opener", layout::panelOpenButton(true, i)});
+    out.push_back({"settings", core::added::kLobbySettings});
     return out;
 }
 

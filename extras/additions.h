@@ -1,0 +1,13 @@
+#pragma once
+#include "extras/settings.h"
+
+// What the additions to the game keep beside the record (core::World::additions). The rules
+// never read it; a replay rebuilds it from the journal and the data folder's own files.
+
+namespace core {
+
+struct Additions {
+    extras::Settings settings;
+};
+
+}  // namespace core

@@ -1,0 +1,25 @@
+#include "extras/screen_additions.h"
+
+#include "core/added_places.h"
+#include "screens/panels.h"
+
+namespace extras {
+
+namespace added = core::added;
+
+namespace {
+void addOpener(core::World& world, screens::PanelKind kind, const core::layout::Rect& box) {
+    world.scene.create<screens::PanelOpenButton>(box.x, box.y, world, kind, box);
+}
+}  // namespace
+
+void addToScreen(core::World& world) {
+    const std::string& screen = world.scene.screenName();
+    if (screen == screens::kLobbyScreen) {
+        addOpener(world, screens::PanelKind::Settings, added::kLobbySettings);
+    } else if (screen == screens::kGameScreen) {
+        addOpener(world, screens::PanelKind::Settings, added::kSettings);
+    }
+}
+
+}  // namespace extras
