@@ -61,6 +61,9 @@ struct World {
     // The additions' state and hooks, set by the program that installs them (extras/install.h);
     // a world without them is the game as it was.
     Additions* additions = nullptr;
+    // The player asked for less motion (the settings, or the device's own wish): the cosmetic
+    // layer leaves out what only moves. A view preference, never read by a rule.
+    bool reducedMotion = false;
     // Called after each screen is built, to add the additions' objects to it after the game's.
     std::function<void(World&)> extendScreen;
     // Offered each key before the screens; true when an addition took it.
