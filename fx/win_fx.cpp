@@ -22,7 +22,7 @@ namespace {
 constexpr int kDepth = 32;  // over the board and the texts, under the curtains
 constexpr int kStep = 4;    // the plate's swell, the count-up and the coins: 15 looks a second
 constexpr int kCoinsAWave = 18;
-constexpr int kCoinWaveGap = 90;  // frames between two waves of coins
+constexpr int kCoinWaveGap = 88;  // frames between two waves of coins, whole steps
 constexpr double kCoinSize = 24;
 constexpr layout::Rect kPlate{330, 250, 560, 130};  // over the middle of the board
 
@@ -68,8 +68,10 @@ int FxWin::signFrames(WinTier tier) {
     return tier == WinTier::None ? 0 : kFrames[tierIndex(tier)];
 }
 int FxWin::coinFrames(WinTier tier) {
-    constexpr int kFramesAWave = 120;
-    return coinWaves(tier) * kFramesAWave;
+    // The last coin of a wave, the slowest, has left the screen 128 frames after the wave began.
+    constexpr int kFramesAWave = 128;
+    const int waves = coinWaves(tier);
+    return waves == 0 ? 0 : (waves - 1) * kCoinWaveGap + kFramesAWave;
 }
 int FxWin::lastingFrames(WinTier tier) {
     return std::max({plateFrames(tier), signFrames(tier), coinFrames(tier)});
