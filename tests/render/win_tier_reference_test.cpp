@@ -23,8 +23,7 @@ constexpr int kMoment = 40;
 struct WinMoment : GameFixture {
     // A ten-spot game with a bet of 10 and these hits, shown `kMoment` frames after it settled
     // on a safe area of `width` x `height`.
-    void shoot(const std::string& name, const std::vector<int>& hits, double width,
-               double height) {
+    void shoot(const std::string& name, const std::vector<int>& hits, double width, double height) {
         s().music = 1;
         openLobby();
         readyATenSpotGame();
@@ -40,7 +39,7 @@ struct WinMoment : GameFixture {
     }
 };
 
-const std::vector<int> kBigWin{1, 2, 3, 4, 5, 6, 7};       // 30 times the bet
+const std::vector<int> kBigWin{1, 2, 3, 4, 5, 6, 7};      // 30 times the bet
 const std::vector<int> kHugeWin{1, 2, 3, 4, 5, 6, 7, 8};  // 160 times the bet
 
 TEST(WinTierReferencePictures, BigWinWideAndTall) {
