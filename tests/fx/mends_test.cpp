@@ -36,8 +36,8 @@ TEST(FxMends, AQuickPickLeavesNoRingOnItsSpots) {
     }
 }
 
-// SPEED during a draw, or a free play, is refused: it pulses, and only it; between games it is
-// taken and nothing pulses.
+// SPEED during a draw is refused: it pulses, and only it; between games it is taken and
+// nothing pulses.
 TEST(FxMends, SpeedRefusedDuringAGamePulses) {
     Fx t;
     t.enterGameScreen();

@@ -122,8 +122,8 @@ TEST_P(WinTiers, EachTierCelebratesLongerWithMoreMotionAndNeverTwoAmounts) {
     EXPECT_EQ(seen.entrance, FxWin::entranceFrames(c.tier));
     EXPECT_LE(seen.disagreeing, seen.entrance) << "only while the plate enters";
     EXPECT_LE(seen.coveredControl, 60);
-    // After it, the layer wakes the window no more for it.
-    EXPECT_GT(fx::nextChange(t.world.scene), t.harness.frame());
+    // After it, it wakes the window no more.
+    EXPECT_EQ(t.world.scene.find<FxWin>()->nextChange(t.harness.frame()), fx::kNever);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fx, WinTiers,
