@@ -130,8 +130,11 @@ void paintSparkle(Painter& p, int frame) {
 // The plate that carries a win over the board; what it says is drawn over it as text.
 void paintWinPlate(Painter& p, int frame) {
     const Box b = whole(p).inset(10);
-    const Rgba glass = frame == 2 ? hex(0x5a0a6e) : frame == 1 ? hex(0x8a0a1c) : hex(0x101a52);
-    halo(p, b, 16, 10, withAlpha(cabinet::kGoldLight, 0.3f + 0.2f * frame));
+    const Rgba glass = frame == 3   ? hex(0x0a4a2e)
+                       : frame == 2 ? hex(0x5a0a6e)
+                       : frame == 1 ? hex(0x8a0a1c)
+                                    : hex(0x101a52);
+    halo(p, b, 16, 10, withAlpha(cabinet::kGoldLight, std::min(1.0f, 0.3f + 0.2f * frame)));
     roundedFill(p, b, 16, withAlpha(cabinet::kBlack, 0.6f));
     roundedFill(p, b.inset(3), 13,
                 radial(b.centreX(), b.y, b.w * 0.7, shade(glass, 0.25f), withAlpha(glass, 0.92f)));

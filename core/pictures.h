@@ -58,7 +58,7 @@ enum class Picture : int {
     FxGlow,             // a pulse round a box, 0 faint to 3 bright; drawn at the box's size
     FxPressed,          // the shade over a held button, at the button's size
     FxSparkle,          // a twinkle: 0 small to 3 full
-    FxWinPlate,         // the win over the board: 0 small, 1 big, 2 a top pay
+    FxWinPlate,         // the win over the board: 0 small, 1 big, 2 huge, 3 a top pay
     FxSignPlate,        // the sign's glass, hiding its word while the sign shows a win
     FxCoin,             // a spinning coin, one frame per turn
     // The keyboard's focus on the board, drawn kFocusRingReach beyond the spot on every side.

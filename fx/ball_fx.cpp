@@ -48,11 +48,12 @@ int FxBallDraw::pause() const {
 
 void FxBallDraw::onStep() {
     const int count = drawnCount();
-    if (count > seenCount_) {
+    // A quick pick fills the same list with the spots it marks: those are no balls.
+    if (count > seenCount_ && world_.s.ispicking == 1) {
         ball_ = static_cast<int>(world_.s.z[static_cast<std::size_t>(count)]);
         hit_ = static_cast<int>(world_.s.n[static_cast<std::size_t>(ball_)]) == core::SpotHit;
         arrival_ = now();
-        burst_ = burstFrames(pause());
+        burst_ = world_.reducedMotion ? 0 : burstFrames(pause());  // then the glow at once
     }
     seenCount_ = count;
     if (count == 0) ball_ = 0;

@@ -6,8 +6,9 @@ namespace fx {
 
 // Each ball of a draw arrives with a mark on its spot, kept until the next ball comes: a hit
 // bursts, then glows, the burst over well inside the pause before the next ball; a drawn
-// number is ringed. During a normal draw the band between the board's halves shows the ball
-// just drawn and how many have come. Its looks change when a ball comes, a frame drawn
+// number is ringed; with less motion asked for, a hit glows at once, with no burst. The spots
+// a quick pick marks are no balls. During a normal draw the band between the board's halves shows
+// the ball just drawn and how many have come. Its looks change when a ball comes, a frame drawn
 // anyway, and once more for a hit, so a draw is drawn hardly more often than without it.
 class FxBallDraw final : public Effect {
 public:

@@ -7,8 +7,10 @@
 
 // The cosmetic layer: objects that watch the record and the scene and draw motion over the
 // game, from their own frame counters. They own no step of the game and no timer, take no
-// press (their box is empty and they have no press handlers), never use the game's random
-// source and never touch a specified object: with or without them, the game does the same.
+// press (their box is empty and they have no press handlers; a release reaches every object,
+// and one of them listens), never use the game's random source and never touch a specified
+// object: with or without them, the game does the same. With `World::reducedMotion` they keep
+// still: what they mark, they mark at once and steadily.
 
 namespace fx {
 

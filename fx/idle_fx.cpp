@@ -38,7 +38,9 @@ void FxStartPulse::onDraw(platform::Canvas& canvas) {
     // START's own look says whether it can be pressed.
     const game::StartRoll* start = world_.scene.find<game::StartRoll>();
     enabled_ = start && start->visible && start->shownFrame() == 0 && !world_.scene.pointer().down;
-    if (enabled_) glow(canvas, layout::kStartRoll, level(now() / kBeatFrames));
+    if (enabled_)
+        glow(canvas, layout::kStartRoll,
+             world_.reducedMotion ? kSteadyLevel : level(now() / kBeatFrames));
 }
 
 bool FxPressedLook::isButton(int picture) {
@@ -75,7 +77,7 @@ void FxCurtainSparkle::onCreate() {
 
 void FxCurtainSparkle::onDraw(platform::Canvas& canvas) {
     closed_ = game::curtainClosed(world_);
-    if (!closed_) return;
+    if (!closed_ || world_.reducedMotion) return;
     // A fixed field of sparkles over both panels, each twinkling in its own turn.
     constexpr int kSparkles = 14;
     constexpr double kSize = 30;

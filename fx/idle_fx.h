@@ -3,7 +3,8 @@
 
 namespace fx {
 
-// START breathes softly, one step a beat, whenever a press of it would be accepted.
+// START breathes softly, one step a beat, whenever a press of it would be accepted; with less
+// motion asked for it glows steadily instead.
 class FxStartPulse final : public Effect {
 public:
     using Effect::Effect;
@@ -12,9 +13,10 @@ public:
     // Its look is found as it draws, so a run that draws nothing (keno-sim) pays nothing.
     void onDraw(platform::Canvas& canvas) override;
     std::uint64_t nextChange(std::uint64_t frame) const override {
-        return enabled_ ? nextBeat(frame) : kNever;
+        return enabled_ && !world_.reducedMotion ? nextBeat(frame) : kNever;
     }
     // The glow's look at a beat: up and down through its four strengths.
+    static constexpr int kSteadyLevel = 2;
     static int level(std::uint64_t beat);
 
 private:
@@ -33,7 +35,8 @@ public:
     static bool isButton(int picture);
 };
 
-// While a curtain's doors hold closed, sparkles twinkle over their panels.
+// While a curtain's doors hold closed, sparkles twinkle over their panels (none with less
+// motion asked for).
 class FxCurtainSparkle final : public Effect {
 public:
     using Effect::Effect;
@@ -41,7 +44,7 @@ public:
     void onCreate() override;
     void onDraw(platform::Canvas& canvas) override;
     std::uint64_t nextChange(std::uint64_t frame) const override {
-        return closed_ ? nextBeat(frame) : kNever;
+        return closed_ && !world_.reducedMotion ? nextBeat(frame) : kNever;
     }
 
 private:

@@ -16,7 +16,8 @@ inline constexpr core::layout::Rect kGameSignGlass{371, 58, 471, 54};
 void drawBulbRing(platform::Canvas& canvas, const core::layout::Rect& ring, int frame);
 
 // The sign's chase: the lit bulbs move on round the ring at each beat, and during a draw
-// with each ball, so a draw is drawn no more often than its balls come.
+// with each ball, so a draw is drawn no more often than its balls come. With less motion
+// asked for, the ring stands still.
 class FxMarquee final : public Effect {
 public:
     FxMarquee(core::World& world, core::layout::Rect ring) : Effect(world), ring_(ring) {}
@@ -24,11 +25,11 @@ public:
     void onCreate() override;
     void onDraw(platform::Canvas& canvas) override;
     std::uint64_t nextChange(std::uint64_t frame) const override {
-        return drawing() ? kNever : nextBeat(frame);
+        return still() ? kNever : nextBeat(frame);
     }
 
 private:
-    bool drawing() const { return world_.s.ispicking == 1; }
+    bool still() const { return world_.s.ispicking == 1 || world_.reducedMotion; }
     core::layout::Rect ring_;
 };
 

@@ -19,7 +19,8 @@ bool unmarked(double state) {
 
 Hint refusalHint(const core::World& world, double x, double y) {
     const core::GameState& s = world.s;
-    if (s.ispicking == 1) return Hint::None;  // a game runs: nothing is asked of the player
+    if (s.ispicking == 1)  // a game runs: nothing is asked of the player, SPEED waits for its end
+        return layout::kSpeedPick.contains(x, y) ? Hint::SpeedPick : Hint::None;
     if (const int k = layout::spotAt(x, y)) {
         if (s.bet == 0 || s.gameover == 1) return Hint::BetButtons;
         if (s.numberspicked == 10 && unmarked(s.n[static_cast<std::size_t>(k)]))
@@ -46,28 +47,40 @@ void FxRefusalHint::onStep() {
     // A press that goes down, or a drag that enters another spot, is judged once.
     const int spot = p.down ? layout::spotAt(p.x, p.y) : 0;
     const bool fresh = p.down && (!wasDown_ || (spot != 0 && spot != lastSpot_));
-    if (fresh) {
-        // Entering a spot by a drag only counts as an eleventh spot; the other refusals
-        // are about where a touch goes down.
-        const Hint hint = refusalHint(world_, p.x, p.y);
-        if (hint != Hint::None && (!wasDown_ || hint == Hint::MarkedBox)) {
-            hint_ = hint;
-            start_ = now();
-        }
-    }
+    if (fresh) judge(p.x, p.y, !wasDown_);
     wasDown_ = p.down;
     lastSpot_ = spot;
     if (hint_ != Hint::None && now() - start_ >= kPulseFrames) hint_ = Hint::None;
 }
 
+void FxRefusalHint::judge(double x, double y, bool wentDown) {
+    // Entering a spot by a drag only counts as an eleventh spot; the other refusals are about
+    // where a touch goes down.
+    const Hint hint = refusalHint(world_, x, y);
+    if (hint != Hint::None && (wentDown || hint == Hint::MarkedBox)) {
+        hint_ = hint;
+        start_ = now();
+    }
+}
+
+void FxRefusalHint::onReleased() {
+    // No step saw this touch down: it went down and up in this frame's input, where it was let
+    // go (the pointer's place at the release: a tap does not move).
+    const platform::Pointer& p = world_.scene.pointer();
+    if (!wasDown_) judge(p.x, p.y, true);
+    wasDown_ = false;
+    lastSpot_ = 0;
+}
+
 std::uint64_t FxRefusalHint::nextChange(std::uint64_t frame) const {
     if (hint_ == Hint::None) return kNever;
+    if (world_.reducedMotion) return start_ + kPulseFrames > frame ? start_ + kPulseFrames : kNever;
     return start_ + ((frame - start_) / kPulseStep + 1) * kPulseStep;
 }
 
 void FxRefusalHint::onDraw(platform::Canvas& canvas) {
     if (hint_ == Hint::None) return;
-    const int level = ((now() - start_) / kPulseStep) % 2 == 0 ? 3 : 1;
+    const int level = world_.reducedMotion || ((now() - start_) / kPulseStep) % 2 == 0 ? 3 : 1;
     auto pulse = [&](const layout::Rect& box) {
         canvas.sprite(core::pictureId(core::Picture::FxGlow), level, box.x - kGlowReach,
                       box.y - kGlowReach, box.w + 2 * kGlowReach, box.h + 2 * kGlowReach);
@@ -75,6 +88,8 @@ void FxRefusalHint::onDraw(platform::Canvas& canvas) {
     if (hint_ == Hint::BetButtons) {
         pulse(layout::kBetOne);
         pulse(layout::kBetMax);
+    } else if (hint_ == Hint::SpeedPick) {
+        pulse(layout::kSpeedPick);
     } else {
         pulse(layout::kMarkedBox);
     }
