@@ -3,6 +3,7 @@
 #include "core/denominations.h"
 #include "core/history_recorder.h"
 #include "core/save_file.h"
+#include "extras/hot_cold_keeper.h"
 #include "extras/install.h"
 #include "game/paytable.h"
 #include "screens/screens.h"
@@ -52,6 +53,10 @@ void GameApp::start() {
     core::recordUnrecordedGames(world_);  // the lobby has read the record
     // The recall follows the record: when progress is not saved, neither are its games.
     if (store_.keptAsItIs()) world_.historyWritable = false;
+    // Beside the recall but untraced: the kill test follows the recall's file alone.
+    if (const std::string problem = extras::loadHotCold(world_, &files_, !store_.keptAsItIs());
+        !problem.empty())
+        store_.report(problem);
     reportOddStoredValues();
 }
 
