@@ -23,8 +23,9 @@ HotColdColumn column(std::string title, const NumberCounts& counts, std::uint64_
         c.drawsText = "no draws yet";
         return c;
     }
-    c.drawsText = "in " + odds::grouped(draws) + (draws == 1 ? " draw" : " draws");
     c.expectedText = expectedText(draws);
+    c.drawsText = odds::grouped(draws) + (draws == 1 ? " draw" : " draws") +
+                  "; each number is expected " + c.expectedText + " times";
     c.hot = ranked(counts, true);
     c.cold = ranked(counts, false);
     return c;

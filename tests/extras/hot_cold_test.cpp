@@ -242,6 +242,29 @@ TEST(HotColdFile, AWriteThatFailsLeavesTheGamePlaying) {
     EXPECT_EQ(g.counts().draws, 2U);
 }
 
+// A damaged file that cannot be moved aside is the player's still: never written over.
+TEST(HotColdFile, ADamagedFileThatStaysIsNeverWrittenOver) {
+    struct Stuck final : platform::TextFiles {
+        std::optional<std::string> read(const std::string&, std::string&) override {
+            return "[hotcold]\n";
+        }
+        bool replace(const std::string&, const std::string&) override {
+            ++writes;
+            return true;
+        }
+        std::string setAside(const std::string&) override { return {}; }
+        int writes = 0;
+    } stuck;
+    HotColdGame g;
+    g.openLobby();
+    const std::string problem = extras::loadHotCold(g.world, &stuck, true);
+    EXPECT_NE(problem.find("could not be set aside"), std::string::npos) << problem;
+    g.readyATenSpotGame();
+    g.playGame(g.balls({}, 80));
+    EXPECT_EQ(stuck.writes, 0);
+    EXPECT_EQ(g.counts().draws, 1U);
+}
+
 TEST(HotColdFile, NothingIsWrittenWhileProgressIsNotSaved) {
     HotColdGame g;
     g.start(false);
@@ -273,6 +296,9 @@ TEST(HotColdSheet, ExpectsAQuarterOfTheDrawsOfEachNumber) {
          {std::pair{1, "0.25"}, {2, "0.5"}, {3, "0.75"}, {100, "25"}, {4003, "1,000.75"}}) {
         const extras::HotColdSheet sheet = extras::hotColdSheet(countsAfter(draws));
         EXPECT_EQ(sheet.life.expectedText, text) << draws;
+        EXPECT_NE(sheet.life.drawsText.find(std::string("expected ") + text + " times"),
+                  std::string::npos)
+            << sheet.life.drawsText;
     }
     const extras::HotColdSheet fresh = extras::hotColdSheet({});
     EXPECT_EQ(fresh.recent.drawsText, "no draws yet");

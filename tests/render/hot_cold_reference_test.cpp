@@ -8,7 +8,6 @@
 
 #include "extras/additions.h"
 #include "extras/hot_cold_panel.h"
-#include "extras/install.h"
 #include "render/headless_picture.h"
 #include "screens/panels.h"
 #include "screens/stats_panel.h"
@@ -41,7 +40,14 @@ extras::HotColdCounts countsOf(int draws) {
 struct HotColdPictures : testing_support::GameFixture {
     HotColdPictures() {
         s().music = 1;
-        extras::install(world, additions);
+        // The card and its counts alone: the other additions' controls are theirs to picture.
+        world.additions = &additions;
+        screens::registerPanel(
+            screens::PanelKind::HotCold,
+            [](core::World& w) -> screens::Panel* {
+                return &w.scene.create<extras::HotColdPanel>(0, 0, w);
+            },
+            core::Picture::PanelOpenStats);
         additions.hotCold.counts = countsOf(640);
         enterGameScreen();
     }
@@ -49,8 +55,6 @@ struct HotColdPictures : testing_support::GameFixture {
     // game's own panels alone.
     ~HotColdPictures() {
         screens::registerPanel(screens::PanelKind::HotCold, nullptr, core::Picture::PanelOpenStats);
-        screens::registerPanel(screens::PanelKind::Settings, nullptr,
-                               core::Picture::PanelOpenSettings);
     }
     void shoot(const std::string& name, double width, double height) {
         render::HeadlessPicture picture(arrange::Arrangement::forArea(width, height), kScale);
