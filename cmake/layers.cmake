@@ -66,7 +66,7 @@ keno_layer(arrange_tests KIND tests FOLDERS tests/arrange USES arrange test_supp
 keno_layer(screens_tests KIND tests FOLDERS tests/screens USES screens test_support DESKTOP)
 keno_layer(extras_tests KIND tests FOLDERS tests/extras USES app test_support DESKTOP)
 keno_layer(art_tests KIND tests FOLDERS tests/art USES render DESKTOP)
-keno_layer(render_tests KIND tests FOLDERS tests/render USES render test_support DESKTOP)
+keno_layer(render_tests KIND tests FOLDERS tests/render USES render extras test_support DESKTOP)
 keno_layer(app_tests KIND tests FOLDERS tests/app USES app test_support DESKTOP)
 keno_layer(sim_tests KIND tests FOLDERS tests/app/sim USES sim DESKTOP)
 # Programs that test the game from outside: the golden replays and the bad files, hostile

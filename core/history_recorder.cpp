@@ -53,9 +53,12 @@ void recordSettledGame(World& world, bool startsBonus) {
     games.insert(games.begin(), std::move(g));
     keepLastTen(games);
     persist(world);
+    if (world.ballsSettled) world.ballsSettled(world);
 }
 
 void recordFreePlay(World& world) {
+    // Every free play's balls count, whatever the recall could keep of it.
+    if (world.ballsSettled) world.ballsSettled(world);
     RecalledGame* g = playing(world);
     if (!g || !g->bonus) return;
     const GameState& s = world.s;

@@ -68,6 +68,8 @@ struct World {
     std::function<void(World&)> extendScreen;
     // Offered each key before the screens; true when an addition took it.
     std::function<bool(platform::Key)> additionKey;
+    // Called when a game or a free play is settled, its twenty balls still in the record.
+    std::function<void(World&)> ballsSettled;
 
     // The owners of timed steps that other objects schedule; set by the owners themselves.
     platform::Object* startRoll = nullptr;

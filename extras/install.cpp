@@ -1,6 +1,8 @@
 #include "extras/install.h"
 
 #include "extras/addition_keys.h"
+#include "extras/hot_cold_keeper.h"
+#include "extras/hot_cold_panel.h"
 #include "extras/screen_additions.h"
 #include "extras/settings_panel.h"
 #include "screens/panels.h"
@@ -11,14 +13,21 @@ namespace {
 screens::Panel* makeSettingsPanel(core::World& world) {
     return &world.scene.create<SettingsPanel>(0, 0, world);
 }
+screens::Panel* makeHotColdPanel(core::World& world) {
+    return &world.scene.create<HotColdPanel>(0, 0, world);
+}
 }  // namespace
 
 void install(core::World& world, core::Additions& additions) {
     world.additions = &additions;
     world.extendScreen = addToScreen;
     world.additionKey = [&world](platform::Key key) { return additionKey(world, key); };
+    world.ballsSettled = countSettledBalls;
     screens::registerPanel(screens::PanelKind::Settings, makeSettingsPanel,
                            core::Picture::PanelOpenSettings);
+    // Opened from the statistics' card and by its key: no button of its own on the screens.
+    screens::registerPanel(screens::PanelKind::HotCold, makeHotColdPanel,
+                           core::Picture::PanelOpenStats);
 }
 
 }  // namespace extras

@@ -19,24 +19,28 @@ constexpr double kPlateWidth = 52;
 constexpr double kPlateGap = 5;
 constexpr double kPlateHeight = 36;
 constexpr double kRowHeight = 30;  // the eleven rows end above CLOSE
-constexpr double kLineHeight = 21;
+constexpr double kLineHeight = 20;
 
 constexpr double kColumnGap = 10;  // before the right column, kept by neither
+// Paragraphs of lines, each line short enough for the column; a small gap between them.
 constexpr const char* kHowToPlay[] = {
-    "Bet 1 to 10 credits with BET ONE",
-    "or BET MAX.",
-    "Mark 3 to 10 numbers by touching",
-    "them, or touch QUICK PICK.",
-    "Touch START: 20 of the 80 balls",
-    "are drawn. Each marked number",
-    "drawn is a hit, paid by the table.",
+    "Bet 1 to 10 credits: BET ONE, BET MAX.",
+    "Mark 3 to 10 numbers, or QUICK PICK.",
+    "START draws 20 of 80 balls: a marked",
+    "number drawn is a hit; the table pays.",
     "",
-    "FREE PLAY BONUS: when the last",
-    "ball hits a marked number in a",
-    "winning game, 12 free plays follow",
-    "on the same numbers and bet,",
-    "at double pay.",
+    "FREE PLAY BONUS: when the last ball",
+    "hits a marked number in a winning",
+    "game, 12 free plays follow on the same",
+    "numbers and bet, at double pay.",
+    "",
+    "Credits are play money: no real-money",
+    "value, never bought or cashed out.",
+    "The odds never change or adapt: each",
+    "draw is 20 of 80, independent and",
+    "uniform; every game returns the same.",
 };
+constexpr double kParagraphGap = 6;
 
 int plate() {
     return core::pictureId(core::Picture::PanelButton);
@@ -69,6 +73,10 @@ void drawHelp(platform::Canvas& canvas, const Rect& card, const HelpSheet& sheet
     canvas.text("HOW TO PLAY", left, y, palette::kYellow, Align::Left, FontSize::Medium);
     y += 30;
     for (const char* line : kHowToPlay) {
+        if (*line == '\0') {
+            y += kParagraphGap;
+            continue;
+        }
         canvas.text(line, left, y, palette::kWhite, Align::Left, FontSize::Small);
         y += kLineHeight;
     }
@@ -79,8 +87,9 @@ void drawHelp(platform::Canvas& canvas, const Rect& card, const HelpSheet& sheet
     const std::string lines[] = {
         "A game wins " + sheet.hitFrequency,
         "The bonus starts " + sheet.bonusChance,
-        "Return with the bonus " + sheet.totalReturn,
-        "(" + sheet.baseReturn + " games, " + sheet.freePlayReturn + " free plays)",
+        "Pays back " + sheet.totalReturn + " of what is bet:",
+        sheet.baseReturn + " in games,",
+        sheet.freePlayReturn + " in free plays.",
     };
     for (const std::string& line : lines) {
         canvas.text(line, left, y, palette::kWhite, Align::Left, FontSize::Small);

@@ -31,6 +31,11 @@ constexpr int kFirstAdvanceFrames = 1;
 constexpr double kHintShadow = 2;
 constexpr double kMusicOff = 2;
 constexpr double kMusicOn = 1;
+// What the credits are, said where a player chooses to play.
+constexpr const char* kPlayMoney =
+    "Credits are play money: no real-money value, never bought or cashed out.";
+constexpr double kPlayMoneyY = 382;  // between the chips and PLAY
+constexpr platform::Color kPlayMoneyInk{190, 200, 235};
 constexpr const char* kLobbyHint =
     "FREE PLAY BONUS Starts When Last Number Hits A Marked Spot In A Winning Game.";
 
@@ -66,6 +71,7 @@ void Controller::onDraw(platform::Canvas& canvas) {
         canvas.text(line.text, centre, layout::kTickerY, line.color, Align::Center,
                     FontSize::Medium);
     }
+    canvas.text(kPlayMoney, centre, kPlayMoneyY, kPlayMoneyInk, Align::Center, FontSize::Small);
     if (s.noshowads == 1) {
         canvas.text(kLobbyHint, centre + kHintShadow, layout::kLobbyHintY + kHintShadow,
                     palette::kBlack, Align::Center, FontSize::Small);

@@ -14,9 +14,12 @@ public:
 
     void drawContent(platform::Canvas& canvas) override;
     double secondColumn() const override { return statsSecondColumn(card()); }
+    // HOT / COLD opens the hot and cold numbers, when there are any to open.
+    void pressedInside(double x, double y) override;
 
 private:
     StatsSheet sheet_;
+    bool hotCold_;  // the HOT / COLD panel is available
 };
 
 }  // namespace screens

@@ -21,8 +21,11 @@ constexpr double kMargin = 28;
 constexpr double kLineHeight = 22;
 constexpr double kChartColumn = 432;  // from the card's left edge
 constexpr double kBarsFrom = 56;      // from the chart column
-constexpr double kBarsLength = 236;
-constexpr double kChartRow = 36;  // the chart and its legend end above CLOSE
+constexpr double kBarsLength = 176;
+constexpr double kExpectedWidth = 100;  // the expected counts' column, at the card's right
+constexpr double kButtonGap = 12;
+constexpr double kHotColdWidth = 150;  // wider than CLOSE, for its label
+constexpr double kChartRow = 34;       // the chart and its legend end above CLOSE
 constexpr double kLargestTop = 1e15;
 
 enum BarFrame { Counted = 0, Expected = 1, GridLine = 2 };
@@ -64,7 +67,7 @@ double chartLength(double count, double top, double length) {
     return std::min(length, length * std::log10(1 + count) / std::log10(1 + top));
 }
 
-void drawStats(platform::Canvas& canvas, const Rect& card, const StatsSheet& sheet) {
+void drawStats(platform::Canvas& canvas, const Rect& card, const StatsSheet& sheet, bool hotCold) {
     canvas.text("STATISTICS", card.centreX(), card.y + 12, palette::kWhite, Align::Center,
                 FontSize::Large);
 
@@ -76,15 +79,16 @@ void drawStats(platform::Canvas& canvas, const Rect& card, const StatsSheet& she
     canvas.text("NET BY SPOTS MARKED", left, y, palette::kYellow, Align::Left, FontSize::Medium);
     lines(canvas, sheet.bySpots, left, leftEnd, y + 30);
 
-    // The catches of 10-spot games: counted beside expected, one row per bar.
+    // The catches of 10-spot games: each row's two figures side by side on its line, in the
+    // inks of their bars.
     const double column = card.x + kChartColumn;
     const double end = card.x + card.w - kMargin;
-    canvas.text("10-SPOT CATCHES", column, card.y + 56, palette::kYellow, Align::Left,
+    canvas.text("HITS IN 10-SPOT GAMES", column, card.y + 56, palette::kYellow, Align::Left,
                 FontSize::Medium);
     canvas.text(sheet.tenSpotGames, column, card.y + 84, kPanelDimInk, Align::Left,
                 FontSize::Small);
     const double barsX = column + kBarsFrom;
-    const double chartY = card.y + 112;
+    const double chartY = card.y + 120;
     const double chartHeight = kChartRow * static_cast<double>(sheet.catches.size());
     const double top = chartTop(sheet);
     for (double power = 1; power <= top; power *= 10) {
@@ -100,19 +104,27 @@ void drawStats(platform::Canvas& canvas, const Rect& card, const StatsSheet& she
         const double expected = chartLength(b.expected, top, kBarsLength);
         if (counted > 0) canvas.sprite(bar(), Counted, barsX, rowY + 3, counted, 16);
         if (expected > 0) canvas.sprite(bar(), Expected, barsX, rowY + 21, expected, 10);
-        canvas.text(b.gamesText, end, rowY, palette::kWhite, Align::Right, FontSize::Small);
-        canvas.text(b.expectedText, end, rowY + 18, kExpectedInk, Align::Right, FontSize::Small);
+        canvas.text(b.gamesText, end - kExpectedWidth, rowY + 8, palette::kWhite, Align::Right,
+                    FontSize::Small);
+        canvas.text(b.expectedText, end, rowY + 8, kExpectedInk, Align::Right, FontSize::Small);
         rowY += kChartRow;
     }
+    canvas.text("GAMES", end - kExpectedWidth, chartY - 18, palette::kWhite, Align::Right,
+                FontSize::Small);
+    canvas.text("EXPECTED", end, chartY - 18, kExpectedInk, Align::Right, FontSize::Small);
 
-    const double legendY = chartY + chartHeight + 26;
+    const double legendY = chartY + chartHeight + 28;
     canvas.sprite(bar(), Counted, column, legendY + 3, 24, 12);
-    canvas.text("games", column + 30, legendY, palette::kWhite, Align::Left, FontSize::Small);
-    canvas.sprite(bar(), Expected, column + 110, legendY + 3, 24, 12);
-    canvas.text("expected by the exact odds", column + 140, legendY, kExpectedInk, Align::Left,
+    canvas.text("your games", column + 30, legendY, palette::kWhite, Align::Left, FontSize::Small);
+    canvas.sprite(bar(), Expected, column + 130, legendY + 3, 24, 12);
+    canvas.text("expected by the odds", column + 160, legendY, kExpectedInk, Align::Left,
                 FontSize::Small);
-    canvas.text("bars on a log scale of 1 + games", column, legendY + 21, kPanelDimInk, Align::Left,
-                FontSize::Small);
+    if (hotCold) drawPanelButton(canvas, statsHotColdBox(card), "HOT / COLD");
+}
+
+Rect statsHotColdBox(const Rect& card) {
+    const Rect close = panelCloseBox(card);
+    return {close.x - kButtonGap - kHotColdWidth, close.y, kHotColdWidth, close.h};
 }
 
 double statsSecondColumn(const Rect& card) {

@@ -18,6 +18,10 @@ double chartTop(const StatsSheet& sheet);
 // Where the card's second column (the chart of catches) begins, in layout units.
 double statsSecondColumn(const core::layout::Rect& card);
 
-void drawStats(platform::Canvas& canvas, const core::layout::Rect& card, const StatsSheet& sheet);
+// `hotCold`: the HOT / COLD button stands left of CLOSE.
+void drawStats(platform::Canvas& canvas, const core::layout::Rect& card, const StatsSheet& sheet,
+               bool hotCold = false);
+// Where the button that opens the hot and cold numbers stands on the card.
+core::layout::Rect statsHotColdBox(const core::layout::Rect& card);
 
 }  // namespace screens

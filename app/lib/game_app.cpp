@@ -3,6 +3,7 @@
 #include "core/denominations.h"
 #include "core/history_recorder.h"
 #include "core/save_file.h"
+#include "extras/hot_cold_keeper.h"
 #include "extras/install.h"
 #include "game/paytable.h"
 #include "screens/screens.h"
@@ -18,6 +19,7 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
     : options_(std::move(options)),
       store_(options_.dataFolder, options_.report),
       files_(options_.dataFolder, [this](const std::string& line) { store_.report(line); }),
+      hotColdFiles_(options_.dataFolder, [this](const std::string& line) { store_.report(line); }),
       game_(sound, store_, device, options_.seed) {
     store_.setDurable(options_.durableSaves);
     extras::install(world_, additions_);
@@ -25,7 +27,11 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
     for (const auto& key : core::saveKeys()) keys.push_back({key.section, key.key});
     store_.expectKeys(std::move(keys));
     files_.setDurable(options_.durableSaves);
-    if (options_.fileWritten) files_.onReplaced(options_.fileWritten);
+    hotColdFiles_.setDurable(options_.durableSaves);
+    if (options_.fileWritten) {
+        files_.onReplaced(options_.fileWritten);
+        hotColdFiles_.onReplaced(options_.fileWritten);
+    }
     world_.historyFiles = &files_;
     if (options_.traceRecall)
         world_.historyFiles = &tracedFiles_.emplace(files_, options_.traceRecall);
@@ -52,6 +58,11 @@ void GameApp::start() {
     core::recordUnrecordedGames(world_);  // the lobby has read the record
     // The recall follows the record: when progress is not saved, neither are its games.
     if (store_.keptAsItIs()) world_.historyWritable = false;
+    // Beside the recall but untraced: the kill test follows the recall's file alone.
+    if (const std::string problem =
+            extras::loadHotCold(world_, &hotColdFiles_, !store_.keptAsItIs());
+        !problem.empty())
+        store_.report(problem);
     reportOddStoredValues();
 }
 

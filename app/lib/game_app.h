@@ -57,6 +57,9 @@ private:
     GameAppOptions options_;
     platform::IniFileStore store_;
     platform::FolderTextFiles files_;  // the game recall's file beside the save file
+    // The hot and cold numbers' file, in the same folder under the same lock; its own, so that
+    // a failure of one file is said once whatever the other does.
+    platform::FolderTextFiles hotColdFiles_;
     std::optional<TracedTextFiles> tracedFiles_;
     GameWorld game_;
     core::World& world_ = game_.world;

@@ -734,9 +734,10 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               [](const fs::path& folder, const fs::path&, const Outcome& out) {
                                   auto f = savedNormally(folder, out);
-                                  // history.ini: the game recall of the games played.
+                                  // history.ini: the game recall of the games played;
+                                  // hotcold.ini: how often each number was drawn.
                                   const std::set<std::string> expected{"keno.lock", "savedata.ini",
-                                                                       "history.ini",
+                                                                       "history.ini", "hotcold.ini",
                                                                        "savedata.ini.tmp-notours"};
                                   if (namesIn(folder) != expected)
                                       f.push_back(

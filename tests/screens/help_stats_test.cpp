@@ -108,7 +108,10 @@ TEST(HelpView, DrawsTheChosenPaytableWithItsOddsAndTheBetColumnOnlyWithABet) {
     EXPECT_NE(canvas.findText("1 in 8,911,711"), nullptr);
     EXPECT_NE(canvas.findText("AT BET 4"), nullptr);
     EXPECT_NE(canvas.findText("8000"), nullptr);  // 10 hits at bet 4
-    EXPECT_NE(canvas.findText("Return with the bonus 91.9993%"), nullptr);
+    // The exact return, said as what comes back of a bet, then split.
+    EXPECT_NE(canvas.findText("Pays back 91.9993% of what is bet:"), nullptr);
+    EXPECT_NE(canvas.findText("43.5345% in games,"), nullptr);
+    EXPECT_NE(canvas.findText("48.4648% in free plays."), nullptr);
     for (const auto& call : canvas.calls()) {
         EXPECT_GE(call.x, card.x) << call.text;
         EXPECT_LE(call.x + call.w, card.x + card.w) << call.text;
@@ -121,6 +124,20 @@ TEST(HelpView, DrawsTheChosenPaytableWithItsOddsAndTheBetColumnOnlyWithABet) {
     for (const auto& call : canvas.texts())
         EXPECT_EQ(call.text.rfind("AT BET", 0), std::string::npos);
     EXPECT_NE(canvas.findText("18"), nullptr);  // 3 of 3
+}
+
+// The help says what the credits are and that the odds never change, in the lines drawn.
+TEST(HelpView, SaysThePlayMoneyAndTheUnchangingOdds) {
+    const core::layout::Rect card = core::layout::panelCard(false);
+    platform::RecordingCanvas canvas;
+    screens::drawHelp(canvas, card, screens::helpSheet(10, 0));
+    std::string said;
+    for (const auto& call : canvas.texts()) said += call.text + " ";
+    for (const char* words : {"Credits are play money: no real-money value, never bought or "
+                              "cashed out.",
+                              "The odds never change or adapt: each draw is 20 of 80, "
+                              "independent and uniform; every game returns the same."})
+        EXPECT_NE(said.find(words), std::string::npos) << words;
 }
 
 core::GameState playedRecord() {

@@ -191,3 +191,20 @@ TEST_F(Lobby, TheHintHasAShadowAboveTheBalanceAndTheTicker) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a player chooses to play, the credits are said to be play money that is never bought
+// or cashed out, whatever the record holds.
+TEST(LobbyWords, SayTheCreditsArePlayMoneyNeverBoughtOrCashedOut) {
+    GameFixture g;
+    g.s().noshowads = 1;  // the bonus hint too: the words are drawn beside it
+    g.openLobby();
+    const TextCall* words =
+        g.text("Credits are play money: no real-money value, never bought or cashed out.");
+    ASSERT_NE(words, nullptr);
+    EXPECT_GT(words->y, layout::denomButton(0).y + layout::denomButton(0).h);
+    EXPECT_LT(words->y + 16, layout::kPlay.y);
+}
+
+}  // namespace
