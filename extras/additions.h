@@ -1,5 +1,7 @@
 #pragma once
+#include "extras/session.h"
 #include "extras/settings.h"
+#include "extras/settings_file.h"
 
 // What the additions to the game keep beside the record (core::World::additions). The rules
 // never read it; a replay rebuilds it from the journal and the data folder's own files.
@@ -8,6 +10,8 @@ namespace core {
 
 struct Additions {
     extras::Settings settings;
+    extras::SettingsFile settingsFile;
+    extras::Session session;
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "extras/install.h"
 
 #include "extras/addition_keys.h"
+#include "extras/reminder.h"
 #include "extras/screen_additions.h"
 #include "extras/settings_panel.h"
 #include "screens/panels.h"
@@ -17,6 +18,7 @@ void install(core::World& world, core::Additions& additions) {
     world.additions = &additions;
     world.extendScreen = addToScreen;
     world.additionKey = [&world](platform::Key key) { return additionKey(world, key); };
+    world.scene.setReminderHandler([&world] { remind(world); });
     screens::registerPanel(screens::PanelKind::Settings, makeSettingsPanel,
                            core::Picture::PanelOpenSettings);
 }
