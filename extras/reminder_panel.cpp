@@ -1,5 +1,7 @@
 #include "extras/reminder_panel.h"
 
+#include <string>
+
 #include "core/palette.h"
 #include "extras/additions.h"
 #include "screens/game_screen.h"
@@ -12,6 +14,13 @@ namespace layout = core::layout;
 namespace {
 constexpr double kButtonWidth = 220;
 constexpr platform::Color kTitleInk{255, 214, 90};
+// "1 h 05 min".
+std::string playedWords(double seconds) {
+    const std::string hm = playedText(seconds);
+    const auto colon = hm.find(':');
+    return hm.substr(0, colon) + " h " + hm.substr(colon + 1) + " min";
+}
+
 }  // namespace
 
 
@@ -23,7 +32,8 @@ double ReminderPanel::secondColumn() const {
 layout::Rect ReminderPanel::controlBox(Control control) const {
     const layout::Rect c = card();
     const double x = c.x + c.w - screens::kPanelControlMargin - kButtonWidth;
-    const double y = control == Control::KeepPlaying ? c.y + 96 : c.y + 170;
+    // Upright, the top of the second column stands under the settings' own button.
+    const double y = control == Control::KeepPlaying ? c.y + 150 : c.y + 230;
     return {x, y, kButtonWidth, layout::kPanelButton.h};
 }
 
@@ -34,7 +44,7 @@ void ReminderPanel::drawContent(platform::Canvas& canvas) {
     const double x = c.x + 40;
     canvas.text("You have played", x, c.y + 96, core::palette::kWhite, platform::Align::Left,
                 platform::FontSize::Medium);
-    canvas.text(playedText(sessionSeconds(world_)) + " (hours:minutes)", x, c.y + 126, kTitleInk,
+    canvas.text(playedWords(sessionSeconds(world_)), x, c.y + 126, kTitleInk,
                 platform::Align::Left, platform::FontSize::Large);
     canvas.text("Your net this session", x, c.y + 190, core::palette::kWhite,
                 platform::Align::Left, platform::FontSize::Medium);

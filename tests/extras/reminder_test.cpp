@@ -78,7 +78,7 @@ TEST_F(ReminderTest, ItSaysTheTimeAndTheNetAndKeepPlayingClosesIt) {
     reminder()->drawContent(canvas);
     std::string said;
     for (const auto& call : canvas.texts()) said += call.text + "|";
-    EXPECT_NE(said.find("1:05"), std::string::npos) << said;
+    EXPECT_NE(said.find("1 h 05 min"), std::string::npos) << said;
     EXPECT_NE(said.find(extras::netText(extras::sessionNet(g.world())) + "|"), std::string::npos)
         << said;
     EXPECT_NE(extras::sessionNet(g.world()), 0) << "a net other than nothing is shown";
