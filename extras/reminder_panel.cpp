@@ -23,7 +23,6 @@ std::string playedWords(double seconds) {
 
 }  // namespace
 
-
 double ReminderPanel::secondColumn() const {
     const layout::Rect c = card();
     return c.x + c.w / 2;
@@ -44,10 +43,10 @@ void ReminderPanel::drawContent(platform::Canvas& canvas) {
     const double x = c.x + 40;
     canvas.text("You have played", x, c.y + 96, core::palette::kWhite, platform::Align::Left,
                 platform::FontSize::Medium);
-    canvas.text(playedWords(sessionSeconds(world_)), x, c.y + 126, kTitleInk,
-                platform::Align::Left, platform::FontSize::Large);
-    canvas.text("Your net this session", x, c.y + 190, core::palette::kWhite,
-                platform::Align::Left, platform::FontSize::Medium);
+    canvas.text(playedWords(sessionSeconds(world_)), x, c.y + 126, kTitleInk, platform::Align::Left,
+                platform::FontSize::Large);
+    canvas.text("Your net this session", x, c.y + 190, core::palette::kWhite, platform::Align::Left,
+                platform::FontSize::Medium);
     canvas.text(netText(sessionNet(world_)), x, c.y + 220, kTitleInk, platform::Align::Left,
                 platform::FontSize::Large);
     canvas.text("The credits are play money.", x, c.y + 300, screens::kPanelDimInk,

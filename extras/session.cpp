@@ -82,7 +82,10 @@ std::string netText(double dollars) {
     // Quarters are whole cents: no rounding shows a net that is not zero as "$0.00".
     const double cents = std::round(dollars * 100);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s$%.2f", cents > 0 ? "+" : cents < 0 ? "-" : "",
+    std::snprintf(buffer, sizeof buffer, "%s$%.2f",
+                  cents > 0   ? "+"
+                  : cents < 0 ? "-"
+                              : "",
                   std::fabs(cents) / 100);
     return buffer;
 }

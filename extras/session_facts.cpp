@@ -11,8 +11,7 @@ void SessionFacts::onStep() {
 }
 
 std::string SessionFacts::text() const {
-    return "PLAYED " + playedText(sessionSeconds(world_)) + "   NET " +
-           netText(sessionNet(world_));
+    return "PLAYED " + playedText(sessionSeconds(world_)) + "   NET " + netText(sessionNet(world_));
 }
 
 void SessionFacts::onDraw(platform::Canvas& canvas) {

@@ -50,7 +50,8 @@ bool readCredits(const std::string& text, double& value) {
 
 bool readValue(const std::string& key, const std::string& value, Settings& s) {
     if (key == "effectsmuted") return readFlag(value, s.effectsMuted);
-    if (key == "volume") return readWhole(value, s.volume, [](int v) { return v >= 0 && v <= 100; });
+    if (key == "volume")
+        return readWhole(value, s.volume, [](int v) { return v >= 0 && v <= 100; });
     if (key == "vibration") return readFlag(value, s.vibration);
     if (key == "reducedmotion") return readFlag(value, s.reducedMotion);
     if (key == "turbo") return readTurbo(value, s.turbo);

@@ -90,8 +90,7 @@ layout::Rect SettingsPanel::controlBox(Control control) const {
     const double right = first ? secondColumn() : c.x + c.w;
     return {right - screens::kPanelControlMargin - kValueWidth,
             c.y + kRowsTop + (first ? 0 : kSecondColumnDrop) + kHeadingHeight + row * kRowHeight,
-            kValueWidth,
-            layout::kPanelButton.h};
+            kValueWidth, layout::kPanelButton.h};
 }
 
 std::string SettingsPanel::valueText(Control control) const {
@@ -137,15 +136,15 @@ void SettingsPanel::drawContent(platform::Canvas& canvas) {
     canvas.text("SOUND AND MOTION", c.x + screens::kPanelControlMargin, headingY, kTitleInk,
                 platform::Align::Left, platform::FontSize::Medium);
     canvas.text("AUTOPLAY AND BREAKS", secondColumn() + screens::kPanelControlMargin,
-                headingY + kSecondColumnDrop,
-                kTitleInk, platform::Align::Left, platform::FontSize::Medium);
+                headingY + kSecondColumnDrop, kTitleInk, platform::Align::Left,
+                platform::FontSize::Medium);
     for (int i = 0; i < kControls; ++i) {
         const auto control = static_cast<Control>(i);
         const layout::Rect box = controlBox(control);
         const double left =
             (i < kFirstColumnRows ? c.x : secondColumn()) + screens::kPanelControlMargin;
-        canvas.text(label(control), left, box.y + 11, core::palette::kWhite,
-                    platform::Align::Left, platform::FontSize::Medium);
+        canvas.text(label(control), left, box.y + 11, core::palette::kWhite, platform::Align::Left,
+                    platform::FontSize::Medium);
         const std::string value = valueText(control);
         screens::drawPanelButton(canvas, box, value.c_str());
     }

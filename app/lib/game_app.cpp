@@ -59,7 +59,7 @@ void GameApp::start() {
         !problem.empty())
         store_.report(problem);
     screens::showLobby(world_);
-    extras::beginSession(world_);  // the balance the lobby has read is the session's start
+    extras::beginSession(world_);         // the balance the lobby has read is the session's start
     core::recordUnrecordedGames(world_);  // the lobby has read the record
     // The recall follows the record: when progress is not saved, neither are its games.
     if (store_.keptAsItIs()) world_.historyWritable = false;

@@ -18,8 +18,7 @@ namespace extras_testing {
 
 struct AddedGame {
     explicit AddedGame(const std::filesystem::path& folder, bool deviceWantsLessMotion = false)
-        : game(options(folder, deviceWantsLessMotion), sound, device),
-          harness(game.world().scene) {
+        : game(options(folder, deviceWantsLessMotion), sound, device), harness(game.world().scene) {
         game.start();
         harness.runFrame();
     }

@@ -1,9 +1,10 @@
 // The session's reminder: due by the session's clock only between games, shown by its event (so
 // a replay shows it at the journal's frame), with KEEP PLAYING and LEAVE.
+#include "extras/reminder.h"
+
 #include <gtest/gtest.h>
 
 #include "extras/additions.h"
-#include "extras/reminder.h"
 #include "extras/reminder_panel.h"
 #include "platform/headless/recording_canvas.h"
 #include "tests/extras/added_game.h"

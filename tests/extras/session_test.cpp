@@ -1,9 +1,10 @@
 // The session's facts: the time played by the frames of a headless run, shown as h:mm and
 // changing once a minute, and the net in dollars with START's top-ups left out.
+#include "extras/session.h"
+
 #include <gtest/gtest.h>
 
 #include "extras/additions.h"
-#include "extras/session.h"
 #include "extras/session_facts.h"
 #include "tests/extras/added_game.h"
 
@@ -11,12 +12,14 @@ namespace {
 
 TEST(SessionTexts, TimeIsHoursAndMinutesAndTheNetIsSignedDollars) {
     const std::pair<double, const char*> times[] = {
-        {0, "0:00"}, {59.99, "0:00"}, {60, "0:01"}, {3599, "0:59"}, {3600, "1:00"},
-        {36000 + 61, "10:01"}, {-5, "0:00"}};
+        {0, "0:00"},    {59.99, "0:00"},       {60, "0:01"}, {3599, "0:59"},
+        {3600, "1:00"}, {36000 + 61, "10:01"}, {-5, "0:00"}};
     for (const auto& [seconds, text] : times) EXPECT_EQ(extras::playedText(seconds), text);
-    const std::pair<double, const char*> nets[] = {
-        {0, "$0.00"}, {12.5, "+$12.50"}, {-3.25, "-$3.25"}, {-0.001, "$0.00"},
-        {1234567.75, "+$1234567.75"}};
+    const std::pair<double, const char*> nets[] = {{0, "$0.00"},
+                                                   {12.5, "+$12.50"},
+                                                   {-3.25, "-$3.25"},
+                                                   {-0.001, "$0.00"},
+                                                   {1234567.75, "+$1234567.75"}};
     for (const auto& [dollars, text] : nets) EXPECT_EQ(extras::netText(dollars), text);
 }
 

@@ -1,5 +1,7 @@
 // The settings' own file: what it holds reads back the same, a damaged one is set aside for the
 // defaults with one line said, and a file that cannot be written leaves the game playing.
+#include "extras/settings_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <sstream>
 
 #include "extras/additions.h"
-#include "extras/settings_file.h"
 #include "extras/settings_panel.h"
 #include "tests/extras/added_game.h"
 

@@ -1,5 +1,7 @@
 // The settings panel: each press moves one setting on, keeps it in settings.ini and applies it;
 // the effects' mute is the player's own and never touches the rules' sound switch or the save.
+#include "extras/settings_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,6 @@
 
 #include "extras/additions.h"
 #include "extras/settings_file.h"
-#include "extras/settings_panel.h"
 #include "tests/extras/added_game.h"
 
 namespace {
@@ -46,24 +47,33 @@ TEST_F(SettingsPanelTest, EachPressMovesItsSettingOnAndKeepsItInTheFile) {
     };
     auto text = [](auto f) { return [f](const Settings& s) { return f(s); }; };
     const std::vector<Case> cases = {
-        {Control::EffectsSound, {"OFF", "ON"},
-         text([](const Settings& s) { return std::to_string(s.effectsMuted); })},
-        {Control::Volume, {"75%", "50%", "25%", "100%"},
-         text([](const Settings& s) { return std::to_string(s.volume); })},
-        {Control::Vibration, {"OFF", "ON"},
-         text([](const Settings& s) { return std::to_string(s.vibration); })},
-        {Control::ReducedMotion, {"ON", "OFF"},
-         text([](const Settings& s) { return std::to_string(s.reducedMotion); })},
-        {Control::Turbo, {"2X", "4X", "INSTANT", "NORMAL"},
-         text([](const Settings& s) { return std::to_string(static_cast<int>(s.turbo)); })},
-        {Control::StopOnBonus, {"NO", "YES"},
-         text([](const Settings& s) { return std::to_string(s.stopOnBonus); })},
-        {Control::StopOnWin, {"100 CR", "500 CR", "1000 CR", "5000 CR", "NEVER"},
+        {Control::EffectsSound, {"OFF", "ON"}, text([](const Settings& s) {
+             return std::to_string(s.effectsMuted);
+         })},
+        {Control::Volume, {"75%", "50%", "25%", "100%"}, text([](const Settings& s) {
+             return std::to_string(s.volume);
+         })},
+        {Control::Vibration, {"OFF", "ON"}, text([](const Settings& s) {
+             return std::to_string(s.vibration);
+         })},
+        {Control::ReducedMotion, {"ON", "OFF"}, text([](const Settings& s) {
+             return std::to_string(s.reducedMotion);
+         })},
+        {Control::Turbo, {"2X", "4X", "INSTANT", "NORMAL"}, text([](const Settings& s) {
+             return std::to_string(static_cast<int>(s.turbo));
+         })},
+        {Control::StopOnBonus, {"NO", "YES"}, text([](const Settings& s) {
+             return std::to_string(s.stopOnBonus);
+         })},
+        {Control::StopOnWin,
+         {"100 CR", "500 CR", "1000 CR", "5000 CR", "NEVER"},
          text([](const Settings& s) { return std::to_string(s.stopOnWinOf); })},
-        {Control::StopBelow, {"100 CR", "500 CR", "1000 CR", "5000 CR", "NEVER"},
+        {Control::StopBelow,
+         {"100 CR", "500 CR", "1000 CR", "5000 CR", "NEVER"},
          text([](const Settings& s) { return std::to_string(s.stopBelowBalance); })},
-        {Control::Reminder, {"15 MIN", "30 MIN", "60 MIN", "OFF"},
-         text([](const Settings& s) { return std::to_string(s.reminderMinutes); })},
+        {Control::Reminder, {"15 MIN", "30 MIN", "60 MIN", "OFF"}, text([](const Settings& s) {
+             return std::to_string(s.reminderMinutes);
+         })},
     };
     extras::SettingsPanel* panel = openSettings(false);
     ASSERT_NE(panel, nullptr);
