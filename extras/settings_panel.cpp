@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/palette.h"
+#include "core/pictures.h"
 #include "extras/additions.h"
 #include "extras/reminder.h"
 #include "extras/settings_file.h"
@@ -73,6 +74,12 @@ std::string onOff(bool on) {
 std::string credits(double value) {
     if (value <= 0) return "NEVER";
     return std::to_string(static_cast<long long>(value)) + " CR";
+}
+
+// The keys' focus: a lit plate a little larger than the value's, behind it, as a ring.
+void drawFocus(platform::Canvas& canvas, const layout::Rect& box) {
+    canvas.sprite(core::pictureId(core::Picture::PanelButton), 1, box.x - 6, box.y - 6, box.w + 12,
+                  box.h + 12);
 }
 
 }  // namespace
@@ -146,6 +153,7 @@ void SettingsPanel::drawContent(platform::Canvas& canvas) {
         canvas.text(label(control), left, box.y + 11, core::palette::kWhite, platform::Align::Left,
                     platform::FontSize::Medium);
         const std::string value = valueText(control);
+        if (focus_ == control) drawFocus(canvas, box);
         screens::drawPanelButton(canvas, box, value.c_str());
     }
 }
@@ -159,6 +167,38 @@ void SettingsPanel::pressedInside(double x, double y) {
             return;
         }
     }
+}
+
+bool SettingsPanel::key(screens::PanelKey key) {
+    if (key == screens::PanelKey::Enter) {
+        if (!focus_) return false;
+        world_.play(core::SoundId::MenuSelect);
+        use(*focus_);
+        return true;
+    }
+    if (!focus_) {
+        focus_ = Control::EffectsSound;  // the first arrow only shows the focus
+        return true;
+    }
+    int at = static_cast<int>(*focus_);
+    switch (key) {
+        case screens::PanelKey::Up:
+            at = std::max(0, at - 1);
+            break;
+        case screens::PanelKey::Down:
+            at = std::min(kControls - 1, at + 1);
+            break;
+        case screens::PanelKey::Left:
+            if (at >= kFirstColumnRows) at -= kFirstColumnRows;
+            break;
+        case screens::PanelKey::Right:
+            if (at < kFirstColumnRows) at = std::min(kControls - 1, at + kFirstColumnRows);
+            break;
+        case screens::PanelKey::Enter:
+            break;
+    }
+    focus_ = static_cast<Control>(at);
+    return true;
 }
 
 void SettingsPanel::use(Control control) {

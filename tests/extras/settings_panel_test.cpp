@@ -140,3 +140,36 @@ TEST_F(SettingsPanelTest, ItOpensOnlyBetweenGames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsPanelTest, TheArrowsMoveAFocusOverTheValuesAndEnterPressesIt) {
+    extras::SettingsPanel* panel = openSettings(true);
+    ASSERT_NE(panel, nullptr);
+    auto key = [&](platform::Key k) {
+        g.world().scene.queue({platform::InputEvent::Kind::Key, 0, 0, g.harness.frame() + 1, k});
+        g.harness.runFrames(2);
+    };
+    key(platform::Key::Enter);
+    EXPECT_FALSE(panel->focused()) << "Enter before any arrow presses nothing";
+    EXPECT_TRUE(extras::formatSettings(settings()) == extras::formatSettings(Settings{}));
+    key(platform::Key::Down);
+    EXPECT_EQ(panel->focused(), Control::EffectsSound) << "the first arrow only shows it";
+    const std::pair<platform::Key, Control> moves[] = {
+        {platform::Key::Up, Control::EffectsSound},    {platform::Key::Down, Control::Volume},
+        {platform::Key::Right, Control::StopOnWin},    {platform::Key::Right, Control::StopOnWin},
+        {platform::Key::Left, Control::Volume},        {platform::Key::Down, Control::Vibration},
+        {platform::Key::Down, Control::ReducedMotion}, {platform::Key::Down, Control::Turbo},
+        {platform::Key::Right, Control::Reminder},     {platform::Key::Down, Control::Reminder},
+    };
+    for (const auto& [k, expected] : moves) {
+        key(k);
+        EXPECT_EQ(panel->focused(), expected);
+    }
+    key(platform::Key::Enter);
+    EXPECT_EQ(settings().reminderMinutes, 15);
+    EXPECT_EQ(kept().reminderMinutes, 15);
+    EXPECT_EQ(g.open(), panel);
+}
+
+}  // namespace
