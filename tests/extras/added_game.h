@@ -17,17 +17,22 @@
 namespace extras_testing {
 
 struct AddedGame {
-    explicit AddedGame(const std::filesystem::path& folder, bool deviceWantsLessMotion = false)
-        : game(options(folder, deviceWantsLessMotion), sound, device), harness(game.world().scene) {
+    // With `wallClock`, the session's clock is `clock` (seconds), as a live program's is.
+    explicit AddedGame(const std::filesystem::path& folder, bool deviceWantsLessMotion = false,
+                       bool wallClock = false)
+        : game(options(folder, deviceWantsLessMotion, wallClock), sound, device),
+          harness(game.world().scene) {
         game.start();
         harness.runFrame();
     }
-    app::GameAppOptions options(const std::filesystem::path& folder, bool lessMotion) {
+    app::GameAppOptions options(const std::filesystem::path& folder, bool lessMotion,
+                                bool wallClock) {
         app::GameAppOptions o;
         o.dataFolder = folder;
         o.seed = 3;
         o.durableSaves = false;
         o.deviceWantsLessMotion = lessMotion;
+        if (wallClock) o.wallClock = [this] { return clock; };
         o.report = [this](const std::string& line) { reports.push_back(line); };
         o.traceSave = [this](const std::string& line) { saves.push_back(line); };
         return o;
@@ -54,6 +59,7 @@ struct AddedGame {
     platform::HeadlessDevice device;
     std::vector<std::string> reports;
     std::vector<std::string> saves;
+    double clock = 1000;
     app::GameApp game;
     platform::Harness harness;
 };

@@ -49,6 +49,31 @@ TEST_F(ReminderTest, ItIsDueAfterItsMinutesOnceAndNeverDuringAGame) {
     EXPECT_FALSE(extras::reminderDue(g.world())) << "shown";
 }
 
+TEST(LiveReminder, ALiveProgramIsToldByTheWallClockAndTheSettingsMinutesCountFromTheirChange) {
+    testing_support::TempFolder folder;
+    extras_testing::AddedGame g(folder.path(), false, true);
+    core::Additions& added = *g.world().additions;
+    added.settings.reminderMinutes = 30;
+    g.clock += 30 * 60 - 1;
+    g.harness.runFrames(5);  // the frames do not count, the clock does
+    EXPECT_FALSE(g.game.reminderDue());
+    g.clock += 1;
+    EXPECT_EQ(g.game.reminderDue(), true);
+    g.world().scene.queue({InputEvent::Kind::Reminder, 0, 0, g.harness.frame() + 1});
+    g.harness.runFrame();
+    ASSERT_NE(g.open(), nullptr) << "shown in the lobby too";
+    g.harness.back();
+
+    // Turned to 15 minutes 20 minutes later, the next one is 15 minutes after the change.
+    g.clock += 20 * 60;
+    added.settings.reminderMinutes = 15;
+    extras::reminderSettingChanged(g.world());
+    g.clock += 15 * 60 - 1;
+    EXPECT_FALSE(g.game.reminderDue());
+    g.clock += 1;
+    EXPECT_TRUE(g.game.reminderDue());
+}
+
 TEST_F(ReminderTest, ItsEventShowsItAtItsFrameAndNothingDuringAGame) {
     g.toGameScreen();
     const std::uint64_t at = g.harness.frame() + 40;
