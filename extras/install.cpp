@@ -3,6 +3,7 @@
 #include "extras/addition_keys.h"
 #include "extras/hot_cold_keeper.h"
 #include "extras/hot_cold_panel.h"
+#include "extras/reminder.h"
 #include "extras/screen_additions.h"
 #include "extras/settings_panel.h"
 #include "screens/panels.h"
@@ -23,6 +24,7 @@ void install(core::World& world, core::Additions& additions) {
     world.extendScreen = addToScreen;
     world.additionKey = [&world](platform::Key key) { return additionKey(world, key); };
     world.ballsSettled = countSettledBalls;
+    world.scene.setReminderHandler([&world] { remind(world); });
     screens::registerPanel(screens::PanelKind::Settings, makeSettingsPanel,
                            core::Picture::PanelOpenSettings);
     // Opened from the statistics' card and by its key: no button of its own on the screens.

@@ -1,6 +1,7 @@
 #include "extras/screen_additions.h"
 
 #include "core/added_places.h"
+#include "extras/session_facts.h"
 #include "screens/panels.h"
 
 namespace extras {
@@ -19,6 +20,7 @@ void addToScreen(core::World& world) {
         addOpener(world, screens::PanelKind::Settings, added::kLobbySettings);
     } else if (screen == screens::kGameScreen) {
         addOpener(world, screens::PanelKind::Settings, added::kSettings);
+        world.scene.create<SessionFacts>(0, 0, world);
     }
 }
 

@@ -9,6 +9,8 @@ public:
     virtual int displayWidth() = 0;  // in pixels
     virtual void minimise() = 0;
     virtual void quit() = 0;
+    // A short buzz of the device, where it can; by default none.
+    virtual void vibrate(int /*milliseconds*/) {}
 };
 
 }  // namespace platform

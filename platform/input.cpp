@@ -17,6 +17,8 @@ const char* kindName(InputEvent::Kind kind) {
             return "back";
         case InputEvent::Kind::Key:
             return "key";
+        case InputEvent::Kind::Reminder:
+            return "reminder";
     }
     return "?";
 }

@@ -9,9 +9,10 @@ namespace platform {
 enum class Key { Space, Enter, Up, Down, Left, Right, B, E, H, M, Q, R, S, A, G, O, T };
 
 // One input event, stamped with the frame in whose input phase it is handled.
-// Coordinates are layout units; `key` is read only by a Key event.
+// Coordinates are layout units; `key` is read only by a Key event. A Reminder is the moment the
+// player is reminded of the time played, decided by the live program and replayed as recorded.
 struct InputEvent {
-    enum class Kind { Press, Move, Release, Back, Key };
+    enum class Kind { Press, Move, Release, Back, Key, Reminder };
     Kind kind = Kind::Press;
     double x = 0;
     double y = 0;

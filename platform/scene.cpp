@@ -153,6 +153,12 @@ void Scene::handleInput() {
                     handler(event.key);
                 }
                 break;
+            case InputEvent::Kind::Reminder:
+                if (reminderHandler_) {
+                    const std::function<void()> handler = reminderHandler_;
+                    handler();
+                }
+                break;
         }
     }
     touch_.endFrame();

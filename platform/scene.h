@@ -132,6 +132,10 @@ public:
     // Hears each Key event in the input phase, in its place among the other events.
     using KeyHandler = std::function<void(Key)>;
     void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    // Hears each Reminder event in the input phase, in its place among the other events.
+    void setReminderHandler(std::function<void()> handler) {
+        reminderHandler_ = std::move(handler);
+    }
     // From the key handler: a press at (x, y) exactly as a touch going down there makes it
     // (the press filter, the press, the hold), let go at the start of the next frame's input,
     // as a quick tap is. A touch in progress ends first, as with any second press.
@@ -226,6 +230,7 @@ private:
     std::string nextScreenName_;
     std::function<void()> nextScreen_;
     KeyHandler keyHandler_;
+    std::function<void()> reminderHandler_;
     bool anyDead_ = false;
     int depth_ = 0;  // > 0 while an event handler runs
     std::uint64_t nextGeneration_ = 1;

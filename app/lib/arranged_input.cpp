@@ -58,6 +58,7 @@ std::vector<InputEvent> ArrangedInput::translate(const InputEvent& event,
         }
         case Kind::Back:
         case Kind::Key:
+        case Kind::Reminder:
             break;
     }
     return {event};

@@ -5,6 +5,9 @@
 #include "core/save_file.h"
 #include "extras/hot_cold_keeper.h"
 #include "extras/install.h"
+#include "extras/reminder.h"
+#include "extras/session.h"
+#include "extras/settings_file.h"
 #include "game/paytable.h"
 #include "screens/screens.h"
 
@@ -20,7 +23,9 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
       store_(options_.dataFolder, options_.report),
       files_(options_.dataFolder, [this](const std::string& line) { store_.report(line); }),
       hotColdFiles_(options_.dataFolder, [this](const std::string& line) { store_.report(line); }),
-      game_(sound, store_, device, options_.seed) {
+      sound_(sound, additions_.settings),
+      device_(device, additions_.settings),
+      game_(sound_, store_, device_, options_.seed) {
     store_.setDurable(options_.durableSaves);
     extras::install(world_, additions_);
     std::vector<platform::IniFileStore::Key> keys;
@@ -33,6 +38,8 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
         hotColdFiles_.onReplaced(options_.fileWritten);
     }
     world_.historyFiles = &files_;
+    additions_.settingsFile.files = &files_;
+    additions_.session.wallClock = options_.wallClock;
     if (options_.traceRecall)
         world_.historyFiles = &tracedFiles_.emplace(files_, options_.traceRecall);
     if (options_.traceSave) {
@@ -54,7 +61,11 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
 void GameApp::start() {
     if (const std::string problem = core::loadHistory(world_, game::pay); !problem.empty())
         store_.report(problem);
+    if (const std::string problem = extras::loadSettings(world_, options_.deviceWantsLessMotion);
+        !problem.empty())
+        store_.report(problem);
     screens::showLobby(world_);
+    extras::beginSession(world_);         // the balance the lobby has read is the session's start
     core::recordUnrecordedGames(world_);  // the lobby has read the record
     // The recall follows the record: when progress is not saved, neither are its games.
     if (store_.keptAsItIs()) world_.historyWritable = false;
@@ -64,6 +75,10 @@ void GameApp::start() {
         !problem.empty())
         store_.report(problem);
     reportOddStoredValues();
+}
+
+bool GameApp::reminderDue() {
+    return extras::reminderDue(world_);
 }
 
 // Values that only an edited file holds: the game plays on with each (as its rules say), and

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/lib/game_world.h"
+#include "app/lib/player_device.h"
+#include "app/lib/player_sound.h"
 #include "app/lib/save_notice.h"
 #include "app/lib/traced_text_files.h"
 #include "core/world.h"
@@ -31,6 +33,12 @@ struct GameAppOptions {
     std::function<void(const std::string&)> fileWritten;
     // Where problems with the save file are said, one line each; none: on standard error.
     std::function<void(const std::string&)> report;
+    // Seconds of wall time, for the session's clock; none: the game's frames are its clock
+    // (headless and replayed runs, which must be exact).
+    std::function<double()> wallClock;
+    // The device asks for less motion (the browser's prefers-reduced-motion): the setting's
+    // default when no settings are kept yet.
+    bool deviceWantsLessMotion = false;
 };
 
 // The real game: the record, the file store in the data folder, the seeded random source and
@@ -50,6 +58,9 @@ public:
     platform::IniFileStore& store() { return store_; }
     // Why the game is not wholly saved now, for the window's notice.
     SaveNotice saveNotice() const { return app::saveNotice(store_, files_); }
+    // Whether the live program should show the session's reminder now (see extras/reminder.h):
+    // it then queues a Reminder event for the next frame.
+    bool reminderDue();
 
 private:
     void reportOddStoredValues();
@@ -61,9 +72,11 @@ private:
     // a failure of one file is said once whatever the other does.
     platform::FolderTextFiles hotColdFiles_;
     std::optional<TracedTextFiles> tracedFiles_;
+    core::Additions additions_;
+    PlayerSound sound_;    // the program's sound, as the player's settings have it
+    PlayerDevice device_;  // the program's device, likewise
     GameWorld game_;
     core::World& world_ = game_.world;
-    core::Additions additions_;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/lib/game_app_options.h"
 
+#include <chrono>
 #include <iostream>
 
 #include "app/lib/data_folder.h"
@@ -16,6 +17,11 @@ GameAppOptions gameAppOptions(const Options& options, const Journal& journal) {
         appOptions.traceRecall = trace;
     }
     return appOptions;
+}
+
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace app

@@ -10,4 +10,7 @@ namespace app {
 // one journal can be tried with other balls) and the --trace-saves lines on standard error.
 GameAppOptions gameAppOptions(const Options& options, const Journal& journal);
 
+// Seconds of a clock that never goes back, for the session's time on a live screen.
+double steadySeconds();
+
 }  // namespace app

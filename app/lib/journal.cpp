@@ -40,7 +40,7 @@ bool parseCoordinate(const std::string& text, double& value) {
 
 std::optional<InputEvent::Kind> kindNamed(const std::string& word) {
     for (auto kind : {InputEvent::Kind::Press, InputEvent::Kind::Move, InputEvent::Kind::Release,
-                      InputEvent::Kind::Back, InputEvent::Kind::Key})
+                      InputEvent::Kind::Back, InputEvent::Kind::Key, InputEvent::Kind::Reminder})
         if (word == platform::kindName(kind)) return kind;
     return std::nullopt;
 }
@@ -204,7 +204,7 @@ Journal parseJournal(std::istream& in) {
         const auto kind = kindNamed(w[1]);
         if (!kind)
             throw JournalError(number, "unknown event '" + printable(w[1], kMostShown) +
-                                           "' (press, move, release, back or key)");
+                                           "' (press, move, release, back, key or reminder)");
         event.kind = *kind;
         if (takesPosition(event.kind)) {
             if (w.size() != 4)

@@ -24,6 +24,7 @@
 //   FRAME move X Y
 //   FRAME release
 //   FRAME back
+//   FRAME reminder      the reminder of the time played was shown
 //   FRAME key NAME      NAME one of space, enter, up, down, left, right, b, e, h, m, q, r, s
 //
 // Files come after the seed and before any event, each name once. FRAME counts from 1 to

@@ -2,6 +2,7 @@
 
 #include "core/history_recorder.h"
 #include "core/save_file.h"
+#include "extras/settings_file.h"
 #include "platform/data_folder_files.h"
 #include "platform/folder_text_files.h"
 #include "platform/ini_file_store.h"
@@ -12,6 +13,7 @@ const std::vector<CarriedFile>& carriedFiles() {
     static const std::vector<CarriedFile> files = {
         {core::kSaveFileName, platform::IniFileStore::kLargestFile},
         {core::kHistoryFile, platform::FolderTextFiles::kLargestFile},
+        {extras::kSettingsFile, platform::FolderTextFiles::kLargestFile},
     };
     return files;
 }

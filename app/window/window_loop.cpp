@@ -172,6 +172,10 @@ bool WindowLoop::iterate() {
     while (SDL_PollEvent(&e)) handle(e);
     refit();
     if (quit_ || s_.device.quitRequested() || done_) return false;
+    // The session's reminder is decided here, from the wall clock, and journaled as input.
+    // While a journal is replayed only its own reminders are shown.
+    if (s_.game.world().scene.frame() >= s_.replayUntil && s_.game.reminderDue())
+        send({platform::InputEvent::Kind::Reminder});
 
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - lastTick_) / SDL_GetPerformanceFrequency();

@@ -64,6 +64,8 @@ int runWindow(const Options& options) {
 
     GameAppOptions appOptions = gameAppOptions(options, journal);
     if (replayFolder) appOptions.dataFolder = replayFolder->path();
+    // A replay counts the session's time in its frames, as the headless run does.
+    if (!options.replay) appOptions.wallClock = steadySeconds;
     // A recorded journal starts with the folder's files as the game reads them.
     std::optional<FolderAtStart> atStart;
     if (options.record) atStart = readFolderAtStart(appOptions.dataFolder);

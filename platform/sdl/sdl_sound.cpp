@@ -70,4 +70,9 @@ void SdlSound::play(int sound) {
     Mix_PlayChannel(-1, found->second.chunk, 0);
 }
 
+void SdlSound::setVolume(int percent) {
+    if (!open_) return;
+    Mix_Volume(-1, MIX_MAX_VOLUME * std::clamp(percent, 0, 100) / 100);
+}
+
 }  // namespace platform::sdl

@@ -25,6 +25,7 @@ public:
     void add(int sound, const std::vector<float>& samples);
     bool has(int sound) const { return chunks_.count(sound) != 0; }
     void play(int sound) override;
+    void setVolume(int percent) override;
 
 private:
     struct Loaded {

@@ -50,14 +50,16 @@ TEST(Journal, ReadsTheSeedAndEveryKindOfEvent) {
         "4 release\n"
         "9 back\n"
         "9 key space\n"
-        "12 key left\n");
+        "12 key left\n"
+        "12 reminder\n");
     EXPECT_EQ(j.seed, 42u);
     EXPECT_EQ(j.events, (std::vector<InputEvent>{{Kind::Press, 480, 468.5, 3},
                                                  {Kind::Move, -2.25, 700, 4},
                                                  {Kind::Release, 0, 0, 4},
                                                  {Kind::Back, 0, 0, 9},
                                                  {Kind::Key, 0, 0, 9, platform::Key::Space},
-                                                 {Kind::Key, 0, 0, 12, platform::Key::Left}}));
+                                                 {Kind::Key, 0, 0, 12, platform::Key::Left},
+                                                 {Kind::Reminder, 0, 0, 12}}));
     EXPECT_FALSE(parse("1 back\n").seed);
 }
 
@@ -69,6 +71,7 @@ TEST(Journal, AMalformedLineIsReportedWithItsNumberAndWhy) {
         {"1 press ten 20\n", "line 1: coordinates must be finite numbers"},
         {"1 press nan 20\n", "line 1: coordinates must be finite numbers"},
         {"1 release 5 5\n", "line 1: 'release' takes nothing after it"},
+        {"1 reminder 15\n", "line 1: 'reminder' takes nothing after it"},
         {"1 key\n", "line 1: 'key' takes one key"},
         {"1 key x\n", "line 1: 'key' takes one key"},
         {"1 key SPACE\n", "line 1: 'key' takes one key"},
@@ -176,7 +179,8 @@ TEST(Journal, WhatTheWriterWritesReadsBackExactly) {
     j.events = {{Kind::Press, 0.1, 1.0 / 3, 1},
                 {Kind::Move, 959.999, -0.5, 2},
                 {Kind::Release, 0, 0, 2},
-                {Kind::Back, 0, 0, 70}};
+                {Kind::Back, 0, 0, 70},
+                {Kind::Reminder, 0, 0, 70}};
     for (int k = 0; k <= static_cast<int>(platform::Key::S); ++k)
         j.events.push_back({Kind::Key, 0, 0, 71, static_cast<platform::Key>(k)});
     std::ostringstream out;
@@ -185,7 +189,8 @@ TEST(Journal, WhatTheWriterWritesReadsBackExactly) {
     EXPECT_EQ(back.seed, j.seed);
     EXPECT_EQ(back.events, j.events);
     EXPECT_EQ(app::journalLine(j.events[3]), "70 back");
-    EXPECT_EQ(app::journalLine(j.events[4]), "71 key space");
+    EXPECT_EQ(app::journalLine(j.events[4]), "70 reminder");
+    EXPECT_EQ(app::journalLine(j.events[5]), "71 key space");
 }
 
 // Reads "key":value of the dump (the first one, so for a field of the record).

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/sounds.h"
 #include "platform/sound.h"
 #include "web/src/page.h"
@@ -6,13 +8,16 @@
 namespace web {
 
 // The game's sounds, with a short buzz of the phone for a ball on a marked spot and for a
-// win. The game plays those only while its sound is on, so the buzz is off with the sound.
+// win. The game plays those only while its sound is on (and its effects are not muted), so the
+// buzz is off with the sound; the player's vibration setting (`buzzAllowed`) turns it off too.
 class BuzzingSound final : public platform::Sound {
 public:
     explicit BuzzingSound(platform::Sound& sound) : sound_(sound) {}
 
+    void setVolume(int percent) override { sound_.setVolume(percent); }
     void play(int sound) override {
         sound_.play(sound);
+        if (buzzAllowed && !buzzAllowed()) return;
         switch (static_cast<core::SoundId>(sound)) {
             case core::SoundId::Ding:
                 vibrate(Buzz::Hit);
@@ -25,6 +30,8 @@ public:
                 break;
         }
     }
+
+    std::function<bool()> buzzAllowed;
 
 private:
     platform::Sound& sound_;

@@ -122,6 +122,10 @@ EM_JS(void, web_offer_arrangement, (), {
     };
 });
 
+EM_JS(bool, web_prefers_reduced_motion, (), {
+    return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
+});
+
 EM_JS(bool, web_covered, (), {
     return !!Module['covered'];
 });
@@ -221,6 +225,10 @@ void firstGameOver() {
 
 void keepScreenOn(bool on) {
     web_keep_screen_on(on);
+}
+
+bool prefersReducedMotion() {
+    return web_prefers_reduced_motion();
 }
 
 void vibrate(Buzz buzz) {

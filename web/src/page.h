@@ -41,6 +41,8 @@ void offerFrame(std::function<std::uint64_t()> frame);
 void offerArrangement(std::function<std::string()> dump);
 // True while one of the page's own screens covers the game (Module['covered']): the game waits.
 bool covered();
+// The browser's prefers-reduced-motion asks for less motion.
+bool prefersReducedMotion();
 // A short buzz where the device has a vibrator: one for a hit, a longer one for a win.
 enum class Buzz { Hit, Win };
 void vibrate(Buzz buzz);

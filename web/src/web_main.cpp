@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/lib/game_app.h"
+#include "app/lib/game_app_options.h"
 #include "app/lib/journal.h"
 #include "app/lib/start_files.h"
 #include "app/lib/state_dump.h"
@@ -62,7 +63,9 @@ struct Game {
                   },
               // The layout keeps clear of a notch: the insets follow each turn of the phone.
               .eachPass = [&window] { window.setSafeArea(web::safeArea()); },
-          }) {}
+          }) {
+        buzzing.buzzAllowed = [this] { return app.world().additions->settings.vibration; };
+    }
 
     // The application start picks the seed the journal begins with.
     static std::ostream& started(app::GameApp& game, std::ostream& visit) {
@@ -135,6 +138,8 @@ struct Game {
         };
         // So is each new state of the game recall.
         o.fileWritten = [](const std::string&) { web::storeSavedFolder(); };
+        o.wallClock = app::steadySeconds;
+        o.deviceWantsLessMotion = web::prefersReducedMotion();
         return o;
     }
 
