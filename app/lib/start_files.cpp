@@ -2,6 +2,7 @@
 
 #include "core/history_recorder.h"
 #include "core/save_file.h"
+#include "extras/hot_cold_file.h"
 #include "extras/settings_file.h"
 #include "platform/data_folder_files.h"
 #include "platform/folder_text_files.h"
@@ -14,6 +15,7 @@ const std::vector<CarriedFile>& carriedFiles() {
         {core::kSaveFileName, platform::IniFileStore::kLargestFile},
         {core::kHistoryFile, platform::FolderTextFiles::kLargestFile},
         {extras::kSettingsFile, platform::FolderTextFiles::kLargestFile},
+        {extras::kHotColdFile, platform::FolderTextFiles::kLargestFile},
     };
     return files;
 }

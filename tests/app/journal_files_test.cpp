@@ -87,10 +87,10 @@ TEST(JournalFiles, ABadTruncatedOrOversizedBlockIsRefusedWithItsLine) {
         {"file history.ini 3 4\n", "line 1: expected 'file history.ini BYTES'"},
         {"file\n",
          "line 1: expected 'file NAME BYTES' or 'file NAME none' with NAME savedata.ini, "
-         "history.ini or settings.ini"},
+         "history.ini, settings.ini or hotcold.ini"},
         {"file ../passwd 3\nabc\n",
          "line 1: expected 'file NAME BYTES' or 'file NAME none' with "
-         "NAME savedata.ini, history.ini or settings.ini, found '../passwd'"},
+         "NAME savedata.ini, history.ini, settings.ini or hotcold.ini, found '../passwd'"},
         {"file savedata.ini none\n\nfile savedata.ini none\n",
          "line 3: the file savedata.ini comes twice"},
         {"1 back\nfile savedata.ini none\n", "line 2: the files must come before any event"},

@@ -1,5 +1,6 @@
-// What a journal carries for the additions: the settings' file among the folder's start files,
-// so a replay starts with the same settings, and the reminder's moment, shown at its frame.
+// What a journal carries for the additions: the settings' and the hot and cold numbers' files
+// among the folder's start files, so a replay starts with the same settings and counts, and the
+// reminder's moment, shown at its frame.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "app/lib/journal.h"
 #include "app/lib/replay_folder.h"
 #include "app/lib/start_files.h"
+#include "extras/hot_cold_file.h"
 #include "extras/settings_file.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/null_services.h"
@@ -19,7 +21,7 @@ namespace {
 using testing_support::runKenoWith;
 using testing_support::TempFolder;
 
-TEST(CarriedSettings, AJournalCarriesTheSettingsAndItsReplayStartsWithThem) {
+TEST(CarriedAdditions, AJournalCarriesTheSettingsAndTheCountsAndItsReplayStartsWithThem) {
     TempFolder folder;
     extras::Settings chosen;
     chosen.volume = 50;
@@ -27,6 +29,11 @@ TEST(CarriedSettings, AJournalCarriesTheSettingsAndItsReplayStartsWithThem) {
     chosen.reminderMinutes = 60;
     const std::string text = extras::formatSettings(chosen);
     std::ofstream(folder.path() / extras::kSettingsFile, std::ios::binary) << text;
+    extras::HotColdCounts counted;
+    extras::addDraw(counted,
+                    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 80});
+    std::ofstream(folder.path() / extras::kHotColdFile, std::ios::binary)
+        << extras::formatHotCold(counted);
 
     app::Journal recorded;
     recorded.seed = 5;
@@ -49,6 +56,7 @@ TEST(CarriedSettings, AJournalCarriesTheSettingsAndItsReplayStartsWithThem) {
     app::GameApp game(options, sound, device);
     game.start();
     EXPECT_EQ(extras::formatSettings(game.world().additions->settings), text);
+    EXPECT_EQ(game.world().additions->hotCold.counts, counted);
     EXPECT_EQ(err.str(), "");
 }
 
