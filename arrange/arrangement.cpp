@@ -64,7 +64,8 @@ Arrangement Arrangement::forArea(double width, double height) {
             aspect >= kWideFrom ? wideArrangement(width, height) : tallArrangement(width, height);
         for (std::vector<Region>* table : {&a.game_, &a.lobby_})
             for (Region& r : *table)
-                r.opensPanels = r.name.starts_with("panel opener") || r.name == "floor";
+                r.opensPanels = r.name.starts_with("panel opener") || r.name == "floor" ||
+                                r.name == "settings" || r.name == "auto";
         return a;
     }
     Arrangement a;
@@ -111,20 +112,24 @@ std::vector<Region> Arrangement::cardColumns(Screen screen, double columns) cons
     constexpr double kTitle = 48;  // the card's title strip, layout units
     constexpr double kMostScale = 0.85;
     constexpr double kGap = 4;
-    // Above the opening buttons and below them (the lobby's are at the bottom: both above).
+    // Above the opening buttons and below them (the lobby's are at the bottom: both above, in
+    // the card's area, each piece given room in proportion to its height).
     const Region* openers = nullptr;
     for (const Region& r : regions(screen))
-        if (r.opensPanels) openers = &r;
+        if (r.opensPanels && r.name != "settings" && r.name != "auto") openers = &r;
     if (!openers) return {};
     const Rect o = openers->screen();
-    const double left = centring(screen).area.x;
-    const double width = centring(screen).area.w;
-    const double top = centring(screen).area.y;
+    const Rect& area = centring(screen).area;
+    const double left = area.x;
+    const double width = area.w;
+    const double top = area.y;
     const double body = card.h - kTitle;
     const double firstWidth = columns - card.x, secondWidth = card.x + card.w - columns;
-    const double aboveRoom = (lobby ? (o.y - top) / 2 : o.y - top) - kGap;
+    const double end = area.y + area.h;
+    const double aboveRoom =
+        lobby ? (end - top - kGap) * (body + kTitle) / (2 * body + kTitle) : o.y - top - kGap;
     const double belowTop = lobby ? top + aboveRoom + kGap : o.y + o.h + kGap;
-    const double belowRoom = (lobby ? o.y - kGap : height_) - belowTop;
+    const double belowRoom = (lobby ? end : height_) - belowTop;
     const double firstScale =
         std::min({kMostScale, (width - 8) / firstWidth, aboveRoom / (body + kTitle)});
     const double secondScale = std::min({kMostScale, (width - 8) / secondWidth, belowRoom / body});

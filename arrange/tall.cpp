@@ -1,6 +1,7 @@
-// A phone held upright: the banner and the sign on top, the board across the width, the small
-// controls below it, then the paytable beside the hint, the last number, MARKED and HIT, and
-// at the bottom, within the thumb's reach, the bar and BET ONE, BET MAX, START and HOME.
+// A phone held upright: the banner and the sign on top, the board across the width, the
+// settings, autoplay and the panels' buttons below it, the small controls, then the paytable beside
+// the hint, the last number, MARKED and HIT, and at the bottom, within the thumb's reach, the bar
+// and BET ONE, BET MAX, START and HOME.
 #include <algorithm>
 #include <cmath>
 
@@ -55,17 +56,20 @@ std::vector<Region> gameRegions(double left, double top, double width, double he
     out.push_back(even(
         "sign", kSign,
         {left + (width - signWidth) / 2, top + bannerStrip + kGap, signWidth, signHeight}, 0.62));
-    out.push_back(gameControls("game controls", kGameControls,
-                               {leftX, controlsTop, half, kRowHeight}, kSmallText));
+    // Below the board the settings and autoplay, then the panels' buttons: all drawn over an
+    // open panel's card, so in the one row between its two pieces. The small controls and the
+    // session's facts, which an open card may cover, in the row below.
+    const double quarter = (half - kGap) / 2;
+    out.push_back(addedControl("settings", kSettingsGroup,
+                               {leftX, controlsTop, quarter, kRowHeight}, kSmallText));
+    out.push_back(addedControl("auto", kAutoGroup,
+                               {leftX + quarter + kGap, controlsTop, quarter, kRowHeight},
+                               kSmallText));
     out.push_back(panelOpeners("panel openers", kPanelOpeners,
                                {rightX, controlsTop, half, kRowHeight}, kSmallText));
-    // The added row: the session's facts on the left, the settings and autoplay on the right.
-    out.push_back(even("session", kSessionStrip, {leftX, addedTop + 12, half, 22}, kTextScale));
-    const double quarter = (half - kGap) / 2;
-    out.push_back(addedControl("settings", kSettingsGroup, {rightX, addedTop, quarter, kRowHeight},
+    out.push_back(gameControls("game controls", kGameControls, {leftX, addedTop, half, kRowHeight},
                                kSmallText));
-    out.push_back(addedControl(
-        "auto", kAutoGroup, {rightX + quarter + kGap, addedTop, quarter, kRowHeight}, kSmallText));
+    out.push_back(even("session", kSessionStrip, {rightX, addedTop + 12, half, 22}, kTextScale));
 
     // The band: the hint, the last number, MARKED and HIT on the left; the paytable right.
     const double sideHeight = 32;
@@ -164,12 +168,14 @@ Arrangement tallArrangement(double width, double height) {
     a.game_ = gameRegions(left, top, shownWidth, shownHeight);
     a.lobby_ = lobbyRegions(left, top, shownWidth, shownHeight);
     a.whole_ = whole(width, height, width / 700);
-    // The card between the banner's strip and the small controls, or above the floor.
+    // The card between the banner's strip and the panels' buttons, or above the lobby's
+    // settings' button (which stands above the floor).
     const Rect banner = named(a.game_, "banner")->screen();
     const double below = banner.y + banner.h;
     const double openers = named(a.game_, "panel openers")->screen().y;
+    const double settings = named(a.lobby_, "settings")->screen().y;
     a.centreCards({left, below, shownWidth, openers - kGap - below},
-                  {left, top, shownWidth, a.lobby_.back().screen().y - top});
+                  {left, top, shownWidth, settings - kGap - top});
     return a;
 }
 

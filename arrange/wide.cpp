@@ -162,11 +162,10 @@ Arrangement wideArrangement(double width, double height) {
     a.game_ = gameRegions(left, shown, height);
     a.lobby_ = lobbyRegions(left, shown, height);
     a.whole_ = whole(width, height, height / 560);
-    // The card left of the right column and below the banner's strip, or above the floor. Two
-    // abreast, the card may cover the game's small controls (under the shade), not the panels'
-    // buttons beside them.
-    const Region* opener = named(a.game_, "panel opener");
-    const double right = (opener ? opener : named(a.game_, "sign"))->screen().x;
+    // The card left of the right column and below the banner's strip, or above the floor:
+    // clear of the column's panels' buttons and added controls, which are drawn over it (two
+    // abreast, the settings' button stands at the column's left).
+    const double right = named(a.game_, "sign")->screen().x;
     const Rect banner = named(a.game_, "banner")->screen();
     const double below = banner.y + banner.h;
     a.centreCards({left, below, right - kEdge - left, height - below},

@@ -225,6 +225,45 @@ TEST(Arrangement, AnOpenPanelsCardLeavesTheOpeningButtonsTheirPlaces) {
     }
 }
 
+// The added controls are drawn over an open panel's card, as the panels' opening buttons are:
+// none of them may stand on the card, whole or in pieces (upright, a card in two columns split
+// at any of its columns), and each takes a press in its place while the card is open.
+TEST(Arrangement, TheAddedControlsStandClearOfAnOpenPanelsCard) {
+    for (const ScreenCase& c : kScreens) {
+        if (c.kind == Kind::Cabinet) continue;
+        const Arrangement a = Arrangement::forArea(c.w, c.h);
+        for (const bool lobby : {false, true}) {
+            const Screen screen = lobby ? Screen::Lobby : Screen::Game;
+            const std::vector<Control> added =
+                lobby ? std::vector<Control>{{"settings", core::added::kLobbySettings}}
+                      : std::vector<Control>{{"settings", core::added::kSettings},
+                                             {"auto", core::added::kAuto}};
+            const Rect card = layout::panelCard(lobby);
+            std::vector<std::pair<double, std::vector<arrange::Region>>> splits{{0, {}}};
+            for (const double share : {0.3, 0.5, 0.7}) {
+                const double columns = card.x + card.w * share;
+                splits.push_back({columns, a.cardColumns(screen, columns)});
+            }
+            for (const Control& control : added) {
+                const Rect at = a.box(screen, control.box, Placement::InPlace);
+                const std::string what = named(c) + (lobby ? " lobby " : " game ") + control.name;
+                for (const auto& [columns, pieces] : splits) {
+                    if (pieces.empty()) {
+                        EXPECT_FALSE(overlap(at, a.box(screen, card, Placement::Centred))) << what;
+                    }
+                    for (const auto& piece : pieces)
+                        EXPECT_FALSE(overlap(at, piece.screen()))
+                            << what << " on the " << piece.name << " split at " << columns;
+                    const auto back = a.toLayout(screen, {at.centreX(), at.centreY()},
+                                                 Placement::Centred, pieces);
+                    ASSERT_TRUE(back) << what;
+                    EXPECT_TRUE(control.box.contains(back->x, back->y)) << what;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
