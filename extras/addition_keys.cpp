@@ -5,31 +5,34 @@
 namespace extras {
 
 namespace {
-// Presses the shown opening button of `kind`, if there is one.
-void pressOpener(core::World& world, screens::PanelKind kind) {
+// Presses the shown opening button of `kind`; false when none is shown.
+bool pressOpener(core::World& world, screens::PanelKind kind) {
     const screens::PanelOpenButton* button = nullptr;
     world.scene.each<screens::PanelOpenButton>([&](const screens::PanelOpenButton& b) {
         if (b.kind() == kind && b.visible) button = &b;
     });
     if (button) world.scene.pressAt(button->x + button->w / 2, button->y + button->h / 2);
+    return button != nullptr;
 }
 
-// The HOT / COLD panel has no button on the screens (the statistics' card has one): the key
-// opens it wherever a panel may open, and closes it.
-void toggleHotCold(core::World& world) {
+// Opens `kind` wherever a panel may open, and closes it: for the HOT / COLD panel, which has
+// no button on the screens (the statistics' card has one), and the settings while their
+// button is hidden under another card.
+void togglePanelByKey(core::World& world, screens::PanelKind kind) {
     if (!screens::panelsAllowed(world)) return;
     world.play(core::SoundId::MenuSelect);
-    screens::togglePanel(world, screens::PanelKind::HotCold);
+    screens::togglePanel(world, kind);
 }
 }  // namespace
 
 bool additionKey(core::World& world, platform::Key key) {
     switch (key) {
         case platform::Key::G:
-            pressOpener(world, screens::PanelKind::Settings);
+            if (!pressOpener(world, screens::PanelKind::Settings))
+                togglePanelByKey(world, screens::PanelKind::Settings);
             return true;
         case platform::Key::O:
-            toggleHotCold(world);
+            togglePanelByKey(world, screens::PanelKind::HotCold);
             return true;
         default:
             return false;

@@ -15,7 +15,7 @@ using platform::FontSize;
 constexpr double kMargin = 28;
 constexpr double kSecondColumn = 452;  // from the card's left edge
 constexpr double kColumnGap = 12;      // before the second column, kept by neither
-constexpr double kListWidth = 196;     // the hot list, then the cold list beside it
+constexpr double kListWidth = 208;     // the hot list, then the cold list beside it
 constexpr double kCountRight = 90;     // from a list's left edge
 constexpr double kExpectedRight = 184;
 constexpr double kRowHeight = 26;

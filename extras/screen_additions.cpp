@@ -9,8 +9,9 @@ namespace extras {
 namespace added = core::added;
 
 namespace {
-void addOpener(core::World& world, screens::PanelKind kind, const core::layout::Rect& box) {
-    world.scene.create<screens::PanelOpenButton>(box.x, box.y, world, kind, box);
+screens::PanelOpenButton& addOpener(core::World& world, screens::PanelKind kind,
+                                    const core::layout::Rect& box) {
+    return world.scene.create<screens::PanelOpenButton>(box.x, box.y, world, kind, box);
 }
 }  // namespace
 
@@ -19,7 +20,8 @@ void addToScreen(core::World& world) {
     if (screen == screens::kLobbyScreen) {
         addOpener(world, screens::PanelKind::Settings, added::kLobbySettings);
     } else if (screen == screens::kGameScreen) {
-        addOpener(world, screens::PanelKind::Settings, added::kSettings);
+        // In the cabinet the game's card covers its place: it leaves another card whole.
+        addOpener(world, screens::PanelKind::Settings, added::kSettings).hideUnderOtherPanels();
         world.scene.create<SessionFacts>(0, 0, world);
     }
 }

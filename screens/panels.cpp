@@ -118,8 +118,8 @@ void PanelOpenButton::onCreate() {
 }
 
 void PanelOpenButton::onStep() {
-    visible = panelsAllowed(world_);
     const Panel* open = openPanel(world_);
+    visible = panelsAllowed(world_) && !(hideUnderOthers_ && open && open->kind() != kind_);
     frame = open && open->kind() == kind_ ? 1 : 0;
 }
 

@@ -47,10 +47,14 @@ public:
     void onCreate() override;
     void onStep() override;
     void onPressed() override;
+    // Hidden while a panel of another kind is open: for a button whose place an open card
+    // covers (the additions' settings on the game screen, in the cabinet).
+    void hideUnderOtherPanels() { hideUnderOthers_ = true; }
 
 private:
     PanelKind kind_;
     core::layout::Rect box_;
+    bool hideUnderOthers_ = false;
 };
 
 // Where the opening button of `kind` stands in the lobby or on the game screen.

@@ -59,4 +59,35 @@ TEST_F(AddedGame, SettingsOpensFromTheLobbyAndTheGameScreenAndByItsKey) {
     EXPECT_EQ(open()->kind(), screens::PanelKind::Settings);
 }
 
+// In the cabinet an open card covers the game screen's settings' button: it is hidden under
+// another panel's card and G still opens the settings from there; over its own card it stays,
+// lit, and closes it.
+TEST_F(AddedGame, TheSettingsButtonLeavesAnotherCardWholeAndGStillOpensTheSettings) {
+    tap(layout::kPlay);
+    ASSERT_EQ(game.world().scene.screenName(), screens::kGameScreen);
+    auto settingsButton = [&] {
+        const screens::PanelOpenButton* found = nullptr;
+        game.world().scene.each<screens::PanelOpenButton>([&](const screens::PanelOpenButton& b) {
+            if (b.kind() == screens::PanelKind::Settings) found = &b;
+        });
+        return found;
+    };
+    ASSERT_NE(settingsButton(), nullptr);
+    EXPECT_TRUE(settingsButton()->visible);
+    tap(layout::panelOpenButton(false, 0));
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(open()->kind(), screens::PanelKind::Settings);
+    EXPECT_FALSE(settingsButton()->visible);
+
+    game.world().scene.queue(
+        {platform::InputEvent::Kind::Key, 0, 0, harness.frame() + 1, platform::Key::G});
+    harness.runFrames(2);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(open()->kind(), screens::PanelKind::Settings);
+    EXPECT_TRUE(settingsButton()->visible);
+    EXPECT_EQ(settingsButton()->frame, 1);
+    tap(added::kSettings);
+    EXPECT_EQ(open(), nullptr);
+}
+
 }  // namespace
