@@ -1,4 +1,5 @@
 #pragma once
+#include "extras/autoplay.h"
 #include "extras/settings.h"
 
 // What the additions to the game keep beside the record (core::World::additions). The rules
@@ -8,6 +9,7 @@ namespace core {
 
 struct Additions {
     extras::Settings settings;
+    extras::AutoplayChoice autoplay;
 };
 
 }  // namespace core

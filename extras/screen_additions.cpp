@@ -1,6 +1,7 @@
 #include "extras/screen_additions.h"
 
 #include "core/added_places.h"
+#include "extras/autoplay.h"
 #include "screens/panels.h"
 
 namespace extras {
@@ -19,6 +20,10 @@ void addToScreen(core::World& world) {
         addOpener(world, screens::PanelKind::Settings, added::kLobbySettings);
     } else if (screen == screens::kGameScreen) {
         addOpener(world, screens::PanelKind::Settings, added::kSettings);
+        // The button before the engine: a press on AUTO that stops a run reaches the engine
+        // after the run has stopped.
+        world.scene.create<FxAutoButton>(added::kAuto.x, added::kAuto.y, world);
+        world.scene.create<FxAutoplay>(0, 0, world);
     }
 }
 
