@@ -22,15 +22,15 @@ constexpr int kStartNextGame = 1000;
 
 // The steps of START that carry a game on (the draw, the settlement, the bonus, the ad).
 constexpr core::Step kGameSteps[] = {
-    core::DrawNextBall,   core::SettleGame,    core::BeginBonus,      core::DrawNextBonusBall,
-    core::SettleBonusPlay, core::EndBonusPlay, core::FinishBonus,     core::CountAdGame,
-    core::OpenAdOverlay,  core::RunInterstitial, core::CloseAdOverlay,
+    core::DrawNextBall,    core::SettleGame,      core::BeginBonus,     core::DrawNextBonusBall,
+    core::SettleBonusPlay, core::EndBonusPlay,    core::FinishBonus,    core::CountAdGame,
+    core::OpenAdOverlay,   core::RunInterstitial, core::CloseAdOverlay,
 };
 
 game::StartRoll* startRollOf(const core::World& world) {
-    return world.startRoll && world.startRoll->alive() ? platform::exactly<game::StartRoll>(
-                                                             *world.startRoll)
-                                                       : nullptr;
+    return world.startRoll && world.startRoll->alive()
+               ? platform::exactly<game::StartRoll>(*world.startRoll)
+               : nullptr;
 }
 
 bool interstitialShowing(const core::World& world) {
@@ -149,12 +149,14 @@ void FxAutoButton::onDraw(platform::Canvas& canvas) {
     Object::onDraw(canvas);
     const FxAutoplay* autoplay = autoplayOf(world_);
     if (autoplay && autoplay->running())
-        canvas.text(std::to_string(autoplay->gamesLeft()), x + w - 4, y + 2,
-                    core::palette::kYellow, platform::Align::Right, platform::FontSize::Small);
+        canvas.text(std::to_string(autoplay->gamesLeft()), x + w - 4, y + 2, core::palette::kYellow,
+                    platform::Align::Right, platform::FontSize::Small);
     const Turbo turbo = world_.additions->settings.turbo;
     if (turbo != Turbo::Normal)
-        canvas.text(turbo == Turbo::Instant ? "MAX" : turbo == Turbo::Double ? "2x" : "4x", x + 4,
-                    y + 2, core::palette::kWhite, platform::Align::Left,
+        canvas.text(turbo == Turbo::Instant  ? "MAX"
+                    : turbo == Turbo::Double ? "2x"
+                                             : "4x",
+                    x + 4, y + 2, core::palette::kWhite, platform::Align::Left,
                     platform::FontSize::Small);
 }
 

@@ -97,16 +97,15 @@ void AutoplayPanel::drawContent(platform::Canvas& canvas) {
                     break;
             }
             const layout::Rect box = choiceBox(r.row, i);
-            canvas.sprite(core::pictureId(core::Picture::PanelButton), chosen ? 1 : 0, box.x,
-                          box.y, box.w, box.h);
+            canvas.sprite(core::pictureId(core::Picture::PanelButton), chosen ? 1 : 0, box.x, box.y,
+                          box.w, box.h);
             canvas.text(label, box.centreX(), box.y + 13, core::palette::kWhite,
                         platform::Align::Center, platform::FontSize::Small);
         }
     }
     const layout::Rect note = choiceBox(Row::Bonus, 0);
-    canvas.text("A touch of the screen or any key\nstops autoplay.", note.x,
-                note.y + note.h + 24, screens::kPanelDimInk, platform::Align::Left,
-                platform::FontSize::Small);
+    canvas.text("A touch of the screen or any key\nstops autoplay.", note.x, note.y + note.h + 24,
+                screens::kPanelDimInk, platform::Align::Left, platform::FontSize::Small);
     screens::drawPanelButton(canvas, startBox(), "START AUTOPLAY", startAccepted(world_));
 }
 

@@ -11,8 +11,7 @@ namespace extras {
 // choice is a press on the panel; START AUTOPLAY closes it and starts the run.
 class AutoplayPanel final : public screens::Panel {
 public:
-    explicit AutoplayPanel(core::World& world)
-        : Panel(world, screens::PanelKind::Autoplay) {}
+    explicit AutoplayPanel(core::World& world) : Panel(world, screens::PanelKind::Autoplay) {}
     const char* name() const override { return "FxAutoplayPanel"; }
     void drawContent(platform::Canvas& canvas) override;
     double secondColumn() const override;

@@ -42,8 +42,9 @@ struct Game {
     Game(platform::sdl::Window& window, platform::sdl::SdlSound& sound, std::ostream& visit)
         : window(window),
           buzzing(sound),
+          thinned(buzzing),
           device(window.window(), kLayoutWidth),
-          app(options(), buzzing, device),
+          app(options(), thinned, device),
           look(window.renderer()),
           atStart(app::readFolderAtStart(kDataFolder)),
           journal(started(app, visit), app.world().seedUsed, atStart.files, &std::cout),
@@ -62,6 +63,7 @@ struct Game {
                   },
               // The layout keeps clear of a notch: the insets follow each turn of the phone.
               .eachPass = [&window] { window.setSafeArea(web::safeArea()); },
+              .thinnedSound = &thinned,
           }) {}
 
     // The application start picks the seed the journal begins with.
@@ -140,6 +142,7 @@ struct Game {
 
     platform::sdl::Window& window;
     web::BuzzingSound buzzing;
+    app::ThinnedSound thinned;  // at turbo, the buzz is thinned with the sound
     platform::sdl::SdlDevice device;
     app::GameApp app;
     render::GameLook look;
