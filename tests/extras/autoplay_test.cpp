@@ -25,22 +25,13 @@ AutoplayPanel* autoplayPanel(PlayedGame& g) {
     return dynamic_cast<AutoplayPanel*>(screens::openPanel(g.world()));
 }
 
-// Opens AUTO, chooses `games` and starts the run, every press the run's own.
 void startRun(PlayedGame& g, int games) {
-    g.tap(added::kAuto, true);
-    AutoplayPanel* panel = autoplayPanel(g);
-    ASSERT_NE(panel, nullptr);
-    int index = 0;
-    while (extras::kAutoplayGames[index] != games) ++index;
-    g.tap(panel->choiceBox(Row::Games, index), true);
-    g.tap(panel->startBox(), true);
+    g.startRun(games);
     ASSERT_TRUE(g.running());
 }
 
-// Plays as a player who waits: closes the ad's overlay and its interstitial when they come.
 void closeWhatCovers(PlayedGame& g) {
-    if (g.world().scene.exists<ads::AdContinue>()) g.tap(layout::kAdContinue);
-    if (g.game.ads().interstitialShowing()) g.tap(480, 320);
+    g.closeWhatCovers();
 }
 
 TEST(Autoplay, AHundredGamesAtInstantAreTheSameStartPressesByHand) {

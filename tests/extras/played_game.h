@@ -8,15 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/ad_overlay.h"
 #include "app/lib/game_app.h"
+#include "core/added_places.h"
 #include "core/game_state.h"
 #include "core/layout.h"
 #include "extras/additions.h"
 #include "extras/autoplay.h"
+#include "extras/autoplay_panel.h"
 #include "extras/turbo.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/null_services.h"
 #include "platform/headless/recording_sound.h"
+#include "screens/panels.h"
 #include "tests/support/keno_world.h"
 
 namespace testing_support {
@@ -130,6 +134,23 @@ struct PlayedGame {
         tap(core::layout::kBetMax);
         for (int k = 1; k <= spots; ++k) tap(core::layout::spot(k));
         showFrames(2);
+    }
+
+    // Opens AUTO, chooses `games` and starts the run, every press the run's own.
+    void startRun(int games) {
+        tap(core::added::kAuto, true);
+        auto* panel = dynamic_cast<extras::AutoplayPanel*>(screens::openPanel(world()));
+        if (!panel) return;
+        std::size_t index = 0;
+        while (index + 1 < extras::kAutoplayGames.size() && extras::kAutoplayGames[index] != games)
+            ++index;
+        tap(panel->choiceBox(extras::AutoplayPanel::Row::Games, static_cast<int>(index)), true);
+        tap(panel->startBox(), true);
+    }
+    // Plays as a player who waits: closes the ad's overlay and its interstitial when they come.
+    void closeWhatCovers() {
+        if (world().scene.exists<ads::AdContinue>()) tap(core::layout::kAdContinue);
+        if (game.ads().interstitialShowing()) tap(480, 320);
     }
 
     TempFolder folder;
