@@ -58,7 +58,8 @@ bool screenClear(const core::World& world) {
 
 bool startAccepted(const core::World& world) {
     const game::StartRoll* start = startRollOf(world);
-    return start && !start->refused() && gameSettled(world) && screenClear(world);
+    return start && !start->refused() && gameSettled(world) && !ads::overlayUp(world) &&
+           !interstitialShowing(world);
 }
 
 FxAutoplay* autoplayOf(const core::World& world) {
@@ -71,7 +72,7 @@ void FxAutoplay::onCreate() {
 }
 
 bool FxAutoplay::start(int games) {
-    if (games <= 0 || !startAccepted(world_)) return false;
+    if (games <= 0 || !startAccepted(world_) || !screenClear(world_)) return false;
     left_ = games;
     startGame();
     return true;
@@ -146,18 +147,23 @@ void FxAutoButton::onStep() {
 }
 
 void FxAutoButton::onDraw(platform::Canvas& canvas) {
-    Object::onDraw(canvas);
     const FxAutoplay* autoplay = autoplayOf(world_);
-    if (autoplay && autoplay->running())
-        canvas.text(std::to_string(autoplay->gamesLeft()), x + w - 4, y + 2, core::palette::kYellow,
-                    platform::Align::Right, platform::FontSize::Small);
+    const bool running = autoplay && autoplay->running();
+    // Running, the lit plate says how many games are left in place of its name.
+    if (running) {
+        canvas.sprite(core::pictureId(core::Picture::PanelButton), 1, x, y, w, h);
+        canvas.text(std::to_string(autoplay->gamesLeft()) + " LEFT", x + w / 2, y + h / 2 - 11,
+                    core::palette::kBlack, platform::Align::Center, platform::FontSize::Medium);
+    } else {
+        Object::onDraw(canvas);
+    }
     const Turbo turbo = world_.additions->settings.turbo;
     if (turbo != Turbo::Normal)
         canvas.text(turbo == Turbo::Instant  ? "MAX"
                     : turbo == Turbo::Double ? "2x"
                                              : "4x",
-                    x + 4, y + 2, core::palette::kWhite, platform::Align::Left,
-                    platform::FontSize::Small);
+                    x + 6, y + 3, running ? core::palette::kBlack : core::palette::kWhite,
+                    platform::Align::Left, platform::FontSize::Small);
 }
 
 void FxAutoButton::onPressed() {

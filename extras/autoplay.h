@@ -22,7 +22,8 @@ struct AutoplayChoice {
     int games = 10;
 };
 
-// Whether START would take a press now, on the game screen, with nothing covering it.
+// Whether START would take a press now, on the game screen, with no ad over it (a panel may
+// be open: its own START AUTOPLAY closes it first).
 bool startAccepted(const core::World& world);
 
 // The engine, one on the game screen, outside the rules. Idle it schedules nothing; running,

@@ -17,9 +17,11 @@ namespace {
 namespace layout = core::layout;
 
 constexpr double kColumnWidth = 440;
-constexpr double kChipWidth = 76;
+constexpr double kChipWidth = 72;
 constexpr double kChipGap = 8;
-constexpr double kFirstRowTop = 100;  // below the title strip and the row's label
+// Below the title strip and the row's label, and, upright, below the buttons that stand over
+// the top of the second column.
+constexpr double kFirstRowTop = 140;
 constexpr double kRowPitch = 110;
 constexpr double kLabelAbove = 28;
 constexpr platform::Color kTitleInk{255, 214, 90};
