@@ -6,8 +6,9 @@
 # headless: the replay must end in the same state and write the same save file. Last,
 # fullscreen.sh checks F11 and --fullscreen under a window manager, surround.sh the window at
 # other shapes than the layout's, not_saved.sh the notice of a second game on one data folder,
-# keys.sh a game played with the keyboard, autoplay.sh autoplay at instant turbo, arrangements.sh the wide and tall arrangements the
-# window takes at a phone's sizes, and carried_files.sh a journal that carries the
+# keys.sh a game played with the keyboard, autoplay.sh autoplay at instant turbo,
+# arrangements.sh the wide and tall arrangements the window takes at a phone's sizes, and
+# carried_files.sh a journal that carries the
 # folder's files replayed with no folder.
 #
 #   tests/window/run.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshot and the files
