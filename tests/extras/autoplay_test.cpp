@@ -8,8 +8,10 @@
 
 #include "ads/ad_overlay.h"
 #include "core/added_places.h"
+#include "core/pictures.h"
 #include "extras/autoplay_panel.h"
 #include "game/curtains.h"
+#include "platform/headless/recording_canvas.h"
 #include "screens/panels.h"
 #include "tests/extras/played_game.h"
 
@@ -263,6 +265,42 @@ TEST(Autoplay, WaitsOutTheAdAndGoesOnOnceThePlayerClosedIt) {
     EXPECT_TRUE(g.running());
     ASSERT_TRUE(g.showUntil([&] { return g.starts.size() > started; }, 2000));
     EXPECT_TRUE(g.running());
+}
+
+}  // namespace
+
+namespace {
+
+// The frame START AUTOPLAY is drawn with (0 lit, 2 dark), or -1 when it is not drawn.
+int startLook(PlayedGame& g) {
+    platform::RecordingCanvas canvas;
+    AutoplayPanel* panel = autoplayPanel(g);
+    if (!panel) return -1;
+    panel->drawContent(canvas);
+    const layout::Rect box = panel->startBox();
+    for (const auto& c : canvas.calls())
+        if (!c.isText && c.picture == core::pictureId(core::Picture::PanelButton) && c.x == box.x &&
+            c.y == box.y)
+            return c.frame;
+    return -1;
+}
+
+bool autoSays(PlayedGame& g, const std::string& text) {
+    platform::RecordingCanvas canvas;
+    g.world().scene.find<extras::FxAutoButton>()->onDraw(canvas);
+    return canvas.findText(text) != nullptr;
+}
+
+TEST(Autoplay, ShowsStartAutoplayLitAndTheGamesLeftOnAuto) {
+    PlayedGame g(5);
+    g.readyTicket(4);
+    g.tap(added::kAuto);
+    EXPECT_EQ(startLook(g), 0) << "START AUTOPLAY is dark while START would take a press";
+    g.tap(autoplayPanel(g)->choiceBox(Row::Games, 0));
+    g.tap(autoplayPanel(g)->startBox());
+    EXPECT_TRUE(autoSays(g, "5 LEFT"));
+    ASSERT_TRUE(g.showUntil([&] { return g.starts.size() == 2; }));
+    EXPECT_TRUE(autoSays(g, "4 LEFT"));
 }
 
 }  // namespace
