@@ -152,8 +152,12 @@ void FxAutoButton::onDraw(platform::Canvas& canvas) {
     // Running, the lit plate says how many games are left in place of its name.
     if (running) {
         canvas.sprite(core::pictureId(core::Picture::PanelButton), 1, x, y, w, h);
-        canvas.text(std::to_string(autoplay->gamesLeft()) + " LEFT", x + w / 2, y + h / 2 - 11,
-                    core::palette::kBlack, platform::Align::Center, platform::FontSize::Medium);
+        // Three digits take the smaller type: "100 LEFT" fills the plate's width.
+        const int left = autoplay->gamesLeft();
+        const bool small = left >= 100;
+        canvas.text(std::to_string(left) + " LEFT", x + w / 2, y + h / 2 - (small ? 8 : 11),
+                    core::palette::kBlack, platform::Align::Center,
+                    small ? platform::FontSize::Small : platform::FontSize::Medium);
     } else {
         Object::onDraw(canvas);
     }
