@@ -9,7 +9,11 @@ namespace extras {
 void install(core::World& world, core::Additions& additions);
 
 // The additions' state of a world they were installed on.
-inline core::Additions& additionsOf(core::World& world) { return *world.additions; }
-inline const core::Additions& additionsOf(const core::World& world) { return *world.additions; }
+inline core::Additions& additionsOf(core::World& world) {
+    return *world.additions;
+}
+inline const core::Additions& additionsOf(const core::World& world) {
+    return *world.additions;
+}
 
 }  // namespace extras

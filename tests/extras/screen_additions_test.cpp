@@ -52,8 +52,8 @@ TEST_F(AddedGame, SettingsOpensFromTheLobbyAndTheGameScreenAndByItsKey) {
     harness.back();
     EXPECT_EQ(open(), nullptr);
 
-    game.world().scene.queue({platform::InputEvent::Kind::Key, 0, 0, harness.frame() + 1,
-                              platform::Key::G});
+    game.world().scene.queue(
+        {platform::InputEvent::Kind::Key, 0, 0, harness.frame() + 1, platform::Key::G});
     harness.runFrames(2);
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(open()->kind(), screens::PanelKind::Settings);
