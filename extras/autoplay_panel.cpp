@@ -37,7 +37,7 @@ constexpr RowFacts kRows[] = {
     {AutoplayPanel::Row::Games, 0, 0, "GAMES", 5},
     {AutoplayPanel::Row::Bonus, 0, 1, "STOP ON A FREE-PLAY BONUS", 2},
     {AutoplayPanel::Row::Win, 1, 0, "STOP ON A WIN OF (CREDITS)", 5},
-    {AutoplayPanel::Row::Balance, 1, 1, "STOP BELOW A BALANCE OF", 5},
+    {AutoplayPanel::Row::Balance, 1, 1, "STOP BELOW A BALANCE OF (CREDITS)", 5},
 };
 
 std::string stopLabel(double credits) {
