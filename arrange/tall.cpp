@@ -69,19 +69,43 @@ std::vector<Region> gameRegions(double left, double top, double width, double he
                                {rightX, controlsTop, half, kRowHeight}, kSmallText));
     out.push_back(gameControls("game controls", kGameControls, {leftX, addedTop, half, kRowHeight},
                                kSmallText));
-    out.push_back(even("session", kSessionStrip, {rightX, addedTop + 12, half, 22}, kTextScale));
 
-    // The band: the hint, the last number, MARKED and HIT on the left; the paytable right.
+    // The band: the hint, the last number, MARKED and HIT on the left; the paytable right. A
+    // short screen (360 x 780 and lower) has no room for all four on the left: the last
+    // number goes beside the small controls, in the session's facts' place, and the facts
+    // over the paytable.
     const double sideHeight = 32;
     const double lastHeight = 42;
-    const double hintHeight = std::max(60.0, band - lastHeight - 2 * sideHeight - 3 * kGap);
-    const auto lefts =
-        stack<4>(leftX, half, bandTop, kGap, {hintHeight, lastHeight, sideHeight, sideHeight});
-    out.push_back(even("hint", kHint, lefts[0], kSmallText));
-    out.push_back(even("last number", kLastNumber, lefts[1], kSmallText));
-    out.push_back(even("marked", kMarked, lefts[2], kTextScale));
-    out.push_back(even("hit", kHit, lefts[3], kTextScale));
-    out.push_back(even("paytable", kPaytable, {rightX, bandTop, half, band}, kSmallText));
+    const double leastHint = 56;  // the hint's five lines, legible
+    const bool roomy = band >= leastHint + lastHeight + 2 * sideHeight + 3 * kGap;
+    if (roomy) {
+        out.push_back(
+            even("session", kSessionStrip, {rightX, addedTop + 12, half, 22}, kTextScale));
+        const double hintHeight = band - lastHeight - 2 * sideHeight - 3 * kGap;
+        const auto lefts =
+            stack<4>(leftX, half, bandTop, kGap, {hintHeight, lastHeight, sideHeight, sideHeight});
+        out.push_back(even("hint", kHint, lefts[0], kSmallText));
+        out.push_back(even("last number", kLastNumber, lefts[1], kSmallText));
+        out.push_back(even("marked", kMarked, lefts[2], kTextScale));
+        out.push_back(even("hit", kHit, lefts[3], kTextScale));
+        out.push_back(even("paytable", kPaytable, {rightX, bandTop, half, band}, kSmallText));
+    } else {
+        const double side = std::min(sideHeight, (band - leastHint - 2 * kGap) / 2);
+        const auto lefts =
+            stack<3>(leftX, half, bandTop, kGap, {band - 2 * side - 2 * kGap, side, side});
+        out.push_back(even("hint", kHint, lefts[0], kSmallText));
+        out.push_back(even("last number", kLastNumber,
+                           {rightX, addedTop + (kRowHeight - lastHeight) / 2, half, lastHeight},
+                           kSmallText));
+        out.push_back(even("marked", kMarked, lefts[1], kTextScale));
+        out.push_back(even("hit", kHit, lefts[2], kTextScale));
+        constexpr double kFactsHeight = 20;
+        out.push_back(
+            even("session", kSessionStrip, {rightX, bandTop, half, kFactsHeight}, kTextScale));
+        out.push_back(even(
+            "paytable", kPaytable,
+            {rightX, bandTop + kFactsHeight + kGap, half, band - kFactsHeight - kGap}, kSmallText));
+    }
 
     out.push_back(bar("bar", kBarFigures, {left, barTop, width, kRowHeight}, kTextScale));
     out.push_back(bar("buttons", kBarButtons, {left, buttonsTop, width, kRowHeight}, kTextScale));

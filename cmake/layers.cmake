@@ -64,7 +64,7 @@ keno_layer(controls_tests KIND tests FOLDERS tests/controls USES screens test_su
 keno_layer(fx_tests KIND tests FOLDERS tests/fx USES app test_support DESKTOP)
 keno_layer(arrange_tests KIND tests FOLDERS tests/arrange USES arrange test_support DESKTOP)
 keno_layer(screens_tests KIND tests FOLDERS tests/screens USES screens test_support DESKTOP)
-keno_layer(extras_tests KIND tests FOLDERS tests/extras USES app render test_support DESKTOP)
+keno_layer(extras_tests KIND tests FOLDERS tests/extras USES window render test_support DESKTOP)
 keno_layer(art_tests KIND tests FOLDERS tests/art USES render DESKTOP)
 keno_layer(render_tests KIND tests FOLDERS tests/render USES render extras test_support DESKTOP)
 keno_layer(app_tests KIND tests FOLDERS tests/app USES app test_support DESKTOP)

@@ -1,5 +1,9 @@
 #include "extras/addition_keys.h"
 
+#include "extras/additions.h"
+#include "extras/autoplay.h"
+#include "extras/settings_file.h"
+#include "extras/turbo.h"
 #include "screens/panels.h"
 
 namespace extras {
@@ -23,9 +27,17 @@ void togglePanelByKey(core::World& world, screens::PanelKind kind) {
     world.play(core::SoundId::MenuSelect);
     screens::togglePanel(world, kind);
 }
+
+void pressAuto(core::World& world) {
+    if (const FxAutoButton* button = world.scene.find<FxAutoButton>())
+        world.scene.pressAt(button->x + button->w / 2, button->y + button->h / 2);
+}
 }  // namespace
 
 bool additionKey(core::World& world, platform::Key key) {
+    // A key stops a run and then does its own work; A's and T's work is autoplay's own.
+    if (FxAutoplay* autoplay = autoplayOf(world); autoplay && key != platform::Key::A)
+        autoplay->keyPressed(key);
     switch (key) {
         case platform::Key::G:
             if (!pressOpener(world, screens::PanelKind::Settings))
@@ -33,6 +45,13 @@ bool additionKey(core::World& world, platform::Key key) {
             return true;
         case platform::Key::O:
             togglePanelByKey(world, screens::PanelKind::HotCold);
+            return true;
+        case platform::Key::A:
+            pressAuto(world);
+            return true;
+        case platform::Key::T:
+            world.additions->settings.turbo = nextTurbo(world.additions->settings.turbo);
+            settingsChanged(world);
             return true;
         default:
             return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "extras/autoplay.h"
 #include "extras/hot_cold_keeper.h"
 #include "extras/session.h"
 #include "extras/settings.h"
@@ -14,6 +15,7 @@ struct Additions {
     extras::HotCold hotCold;
     extras::SettingsFile settingsFile;
     extras::Session session;
+    extras::AutoplayChoice autoplay;
 };
 
 }  // namespace core

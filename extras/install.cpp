@@ -1,6 +1,7 @@
 #include "extras/install.h"
 
 #include "extras/addition_keys.h"
+#include "extras/autoplay_panel.h"
 #include "extras/hot_cold_keeper.h"
 #include "extras/hot_cold_panel.h"
 #include "extras/reminder.h"
@@ -17,6 +18,9 @@ screens::Panel* makeSettingsPanel(core::World& world) {
 screens::Panel* makeHotColdPanel(core::World& world) {
     return &world.scene.create<HotColdPanel>(0, 0, world);
 }
+screens::Panel* makeAutoplayPanel(core::World& world) {
+    return &world.scene.create<AutoplayPanel>(0, 0, world);
+}
 }  // namespace
 
 void install(core::World& world, core::Additions& additions) {
@@ -30,6 +34,8 @@ void install(core::World& world, core::Additions& additions) {
     // Opened from the statistics' card and by its key: no button of its own on the screens.
     screens::registerPanel(screens::PanelKind::HotCold, makeHotColdPanel,
                            core::Picture::PanelOpenStats);
+    screens::registerPanel(screens::PanelKind::Autoplay, makeAutoplayPanel,
+                           core::Picture::AutoButton);
 }
 
 }  // namespace extras

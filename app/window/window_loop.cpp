@@ -8,6 +8,7 @@
 #include "app/window/arranged_fit.h"
 #include "app/window/not_saved_notice.h"
 #include "core/layout.h"
+#include "extras/turbo.h"
 #include "fx/effect.h"
 #include "platform/frames.h"
 #include "platform/headless/null_services.h"
@@ -166,6 +167,24 @@ void WindowLoop::present(bool target) {
     dirty_ = mustShow_ = false;
 }
 
+bool WindowLoop::runHiddenFrames() {
+    core::World& world = s_.game.world();
+    platform::Scene& scene = world.scene;
+    for (int hidden = 0; extras::hideAnother(world, hidden); ++hidden) {
+        // The frame --frames ends on is shown.
+        if (s_.lastFrame && scene.frame() + 1 >= *s_.lastFrame) break;
+        if (unchangedNext()) {
+            scene.skipTo(scene.frame() + 1);
+        } else {
+            s_.game.runFrame(&gNoCanvas);
+            dirty_ = true;
+        }
+        noteAds();
+        if (s_.device.quitRequested()) return false;
+    }
+    return true;
+}
+
 bool WindowLoop::iterate() {
     if (s_.eachPass) s_.eachPass();
     SDL_Event e;
@@ -184,8 +203,15 @@ bool WindowLoop::iterate() {
     step_.add(elapsed);
 
     platform::Scene& scene = s_.game.world().scene;
+    if (s_.thinnedSound)
+        s_.thinnedSound->setShownTime(static_cast<double>(now) / SDL_GetPerformanceFrequency(),
+                                      extras::turboOf(s_.game.world()) != extras::Turbo::Normal);
     int busy = 0;
     while (step_.take()) {
+        if (!runHiddenFrames()) {
+            done_ = true;
+            return false;
+        }
         const std::uint64_t next = scene.frame() + 1;
         const bool target = s_.lastFrame && next >= *s_.lastFrame;
         const bool lastOwed = step_.untilNext() > 0 || target;
@@ -223,7 +249,9 @@ int WindowLoop::waitMillis() const {
             quietFrames = std::min(quietFrames, fx::nextChange(scene) - scene.frame() - 1);
             if (s_.lastFrame && *s_.lastFrame > scene.frame())
                 quietFrames = std::min(quietFrames, *s_.lastFrame - scene.frame() - 1);
-            seconds += static_cast<double>(quietFrames) * step_.step();
+            // At turbo quiet time goes faster: each shown frame stands for several.
+            const int pace = extras::framesPerShownFrame(extras::turboOf(s_.game.world()));
+            seconds += static_cast<double>(quietFrames / pace) * step_.step();
         }
     }
     return std::clamp(static_cast<int>(seconds * 1000), 0, kLongestWaitMillis);

@@ -9,6 +9,7 @@
 #include "app/lib/game_app.h"
 #include "app/lib/journal.h"
 #include "app/lib/screen_fit.h"
+#include "app/lib/thinned_sound.h"
 #include "arrange/arrangement.h"
 #include "platform/sdl/fixed_step.h"
 #include "platform/sdl/pointer_input.h"
@@ -35,6 +36,7 @@ public:
         std::uint64_t replayUntil = 0;           // --replay: live input waits until then
         std::function<void()> afterFirstFrame;   // work that need not delay the first frame
         std::function<void()> eachPass;          // at the start of every pass
+        ThinnedSound* thinnedSound = nullptr;    // the game's sound, thinned at turbo
     };
     explicit WindowLoop(Setup setup);
 
@@ -59,6 +61,9 @@ private:
     void refit();
     // True when the coming frame changes nothing on screen.
     bool unchangedNext() const;
+    // At turbo, the frames a shown frame runs before the one it shows; false when the run
+    // reached its last frame.
+    bool runHiddenFrames();
     void present(bool target);
     void noteAds();
     // Milliseconds until a pass can have something to do.

@@ -61,6 +61,7 @@ int runWindow(const Options& options) {
     platform::sdl::SdlDevice device(window->window(), kLayoutWidth);
     platform::sdl::SdlSound sound;  // silent without an audio device
     art::GameSoundMaker sounds(sound);
+    ThinnedSound thinned(sound);
 
     GameAppOptions appOptions = gameAppOptions(options, journal);
     if (replayFolder) appOptions.dataFolder = replayFolder->path();
@@ -69,7 +70,7 @@ int runWindow(const Options& options) {
     // A recorded journal starts with the folder's files as the game reads them.
     std::optional<FolderAtStart> atStart;
     if (options.record) atStart = readFolderAtStart(appOptions.dataFolder);
-    GameApp game(std::move(appOptions), sound, device);
+    GameApp game(std::move(appOptions), thinned, device);
     render::GameLook look(window->renderer());
     game.start();
     for (const auto& event : journal.events) game.world().scene.queue(event);
@@ -100,6 +101,7 @@ int runWindow(const Options& options) {
         // the mixer as they are ready.
         .afterFirstFrame = [&sounds] { sounds.start(); },
         .eachPass = [&sounds] { sounds.deliver(); },
+        .thinnedSound = &thinned,
     });
     loop.run();
     // --frames is for timing from outside: say how many of the frames were drawn and shown.

@@ -6,8 +6,9 @@
 # headless: the replay must end in the same state and write the same save file. Last,
 # fullscreen.sh checks F11 and --fullscreen under a window manager, surround.sh the window at
 # other shapes than the layout's, not_saved.sh the notice of a second game on one data folder,
-# keys.sh a game played with the keyboard, arrangements.sh the wide and tall arrangements the
-# window takes at a phone's sizes, and carried_files.sh a journal that carries the
+# keys.sh a game played with the keyboard, autoplay.sh autoplay at instant turbo,
+# arrangements.sh the wide and tall arrangements the window takes at a phone's sizes, and
+# carried_files.sh a journal that carries the
 # folder's files replayed with no folder.
 #
 #   tests/window/run.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshot and the files
@@ -131,6 +132,8 @@ python3 "$(dirname "$0")/sound_check.py" sound.raw 5 20 >sounds.txt || fail "sou
 "$(dirname "$0")/keys.sh" "$build" "$out/keys" || fail "the keyboard (keys/)"
 # The wide and the tall arrangement, chosen by the window's size.
 "$(dirname "$0")/arrangements.sh" "$build" "$out/arrangements" || fail "arrangements (arrangements/)"
+# Autoplay at instant turbo, started by A and the panel, replayed headless from its journal.
+"$(dirname "$0")/autoplay.sh" "$build" "$out/autoplay" || fail "autoplay (autoplay/)"
 # A journal recorded on a played folder replays headless with no folder to the same state.
 "$(dirname "$0")/carried_files.sh" "$build" "$out/carried" || fail "carried files (carried/)"
 

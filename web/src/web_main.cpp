@@ -43,8 +43,9 @@ struct Game {
     Game(platform::sdl::Window& window, platform::sdl::SdlSound& sound, std::ostream& visit)
         : window(window),
           buzzing(sound),
+          thinned(buzzing),
           device(window.window(), kLayoutWidth),
-          app(options(), buzzing, device),
+          app(options(), thinned, device),
           look(window.renderer()),
           atStart(app::readFolderAtStart(kDataFolder)),
           journal(started(app, visit), app.world().seedUsed, atStart.files, &std::cout),
@@ -63,6 +64,7 @@ struct Game {
                   },
               // The layout keeps clear of a notch: the insets follow each turn of the phone.
               .eachPass = [&window] { window.setSafeArea(web::safeArea()); },
+              .thinnedSound = &thinned,
           }) {
         buzzing.buzzAllowed = [this] { return app.world().additions->settings.vibration; };
     }
@@ -145,6 +147,7 @@ struct Game {
 
     platform::sdl::Window& window;
     web::BuzzingSound buzzing;
+    app::ThinnedSound thinned;  // at turbo, the buzz is thinned with the sound
     platform::sdl::SdlDevice device;
     app::GameApp app;
     render::GameLook look;
