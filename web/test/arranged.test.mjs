@@ -3,11 +3,7 @@
 // leaves the board and comes back marks the spots it crossed on the screen, and a whole game
 // with the bonus played by touch; and a turn of the phone in the middle of a draw.
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import path from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {existsSync} from 'node:fs';
 import {after, before, describe, test} from 'node:test';
 
 import {
@@ -16,12 +12,12 @@ import {
   comparePictures,
   fitLayout,
   markedSpots,
+  keno,
+  replayHeadless,
   setVisibility,
   startBrowser,
 } from './phone.mjs';
 import {bonusSeed, openGameScreen, playTopRow, waitForStored} from './play.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
 
 // Sizes in CSS pixels, at least: [width, height]. The cabinet shows the layout scaled whole, as
 // before the arrangements: its boxes are the layout's at the fit's scale.
@@ -55,9 +51,11 @@ const controls = {
     'BetMax',
     'StartRoll',
     'HomeButton',
+    'FxAutoButton',
   ],
 };
-const panelButtons = ['FxPanelOpenButton', [1, 2, 3]];
+// Help, recall and statistics, and the settings.
+const panelButtons = ['FxPanelOpenButton', [1, 2, 3, 5]];
 const spots = Array.from({length: 80}, (_, i) => i + 1);
 
 let browser;
@@ -254,30 +252,6 @@ for (const screen of screens) {
 }
 
 // The desktop program of the same tree, for replaying the page's journal.
-const keno = path.resolve(here, '..', '..', 'build', 'debug', 'keno');
-
-// Replays the page's journal up to its frame `framesRun` in the desktop program, headless, on
-// `screen` (WxH at scale 2): the state it dumps, or with `picture` the picture it draws.
-async function replayHeadless(phone, framesRun, screen, {picture = false} = {}) {
-  const journal = Buffer.from(await phone.page.evaluate(() => Array.from(window.Module.journal())));
-  const folder = mkdtempSync(path.join(tmpdir(), 'keno-replay-'));
-  try {
-    const journalFile = path.join(folder, 'journal.txt');
-    const pictureFile = path.join(folder, 'picture.png');
-    writeFileSync(journalFile, journal);
-    const printed = execFileSync(
-      keno,
-      ['--headless', '--replay', journalFile, '--frames', String(framesRun)]
-        .concat(['--screen', screen, '--scale', '2'])
-        .concat(picture ? ['--screenshot', pictureFile] : ['--dump-state']),
-      {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}},
-    );
-    return picture ? readFileSync(pictureFile) : JSON.parse(printed.toString());
-  } finally {
-    rmSync(folder, {recursive: true, force: true});
-  }
-}
-
 describe('turning the phone', () => {
   test('wide to tall and back during a draw: no frame twice or skipped, the state as the journal gives it headless', async (t) => {
     if (!existsSync(keno)) return t.skip(`no ${keno} (cmake --build --preset debug)`);

@@ -2,7 +2,17 @@
 // touch context on the served build, the lines the game prints on the console, the state the
 // page reports (Module['arrangement']), and touches where the game shows its objects now.
 import assert from 'node:assert/strict';
-import {accessSync, constants, mkdirSync} from 'node:fs';
+import {execFileSync} from 'node:child_process';
+import {
+  accessSync,
+  constants,
+  mkdirSync,
+  mkdtempSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from 'node:fs';
+import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
@@ -339,4 +349,29 @@ export function setVisibility(page, state) {
     }
     document.dispatchEvent(new Event('visibilitychange'));
   }, state);
+}
+
+// The desktop program of the debug build, for the tests that replay the page's journal headless.
+export const keno = path.resolve(here, '..', '..', 'build', 'debug', 'keno');
+
+// Replays the page's journal up to its frame `framesRun` in the desktop program, headless, on
+// `screen` (WxH at scale 2): the state it dumps, or with `picture` the picture it draws.
+export async function replayHeadless(phone, framesRun, screen, {picture = false} = {}) {
+  const journal = Buffer.from(await phone.page.evaluate(() => Array.from(window.Module.journal())));
+  const folder = mkdtempSync(path.join(tmpdir(), 'keno-replay-'));
+  try {
+    const journalFile = path.join(folder, 'journal.txt');
+    const pictureFile = path.join(folder, 'picture.png');
+    writeFileSync(journalFile, journal);
+    const printed = execFileSync(
+      keno,
+      ['--headless', '--replay', journalFile, '--frames', String(framesRun)]
+        .concat(['--screen', screen, '--scale', '2'])
+        .concat(picture ? ['--screenshot', pictureFile] : ['--dump-state']),
+      {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}},
+    );
+    return picture ? readFileSync(pictureFile) : JSON.parse(printed.toString());
+  } finally {
+    rmSync(folder, {recursive: true, force: true});
+  }
 }
