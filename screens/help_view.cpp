@@ -18,7 +18,7 @@ constexpr double kRightColumn = 372;  // from the card's left edge
 constexpr double kPlateWidth = 52;
 constexpr double kPlateGap = 5;
 constexpr double kPlateHeight = 36;
-constexpr double kRowHeight = 30;  // the eleven rows end above CLOSE
+constexpr double kRowHeight = 23;  // the eleven rows end above the keys
 constexpr double kLineHeight = 20;
 
 constexpr double kColumnGap = 10;  // before the right column, kept by neither
@@ -41,6 +41,15 @@ constexpr const char* kHowToPlay[] = {
     "uniform; every game returns the same.",
 };
 constexpr double kParagraphGap = 6;
+// The keyboard's keys, under the paytable in the second column.
+constexpr const char* kKeys[] = {
+    "Keys: Space START (PLAY in the lobby), B bet one, M bet max,",
+    "Q quick pick, E erase, S speed, A autoplay, T turbo,",
+    "O hot and cold, G settings, H help, R recall, Escape back;",
+    "the arrows move over the board, Enter marks or unmarks.",
+};
+constexpr double kKeysTop = 378;  // from the card's top, under the eleventh row
+constexpr double kKeysLineHeight = 19;
 
 int plate() {
     return core::pictureId(core::Picture::PanelButton);
@@ -111,14 +120,14 @@ void drawHelp(platform::Canvas& canvas, const Rect& card, const HelpSheet& sheet
     const double hitsX = right + 40;
     const double paysX = right + 140;
     const double betX = right + 270;
-    double rowY = card.y + 104;
+    double rowY = card.y + 98;
     canvas.text("HITS", hitsX, rowY, palette::kYellow, Align::Right, FontSize::Small);
     canvas.text("PAYS", paysX, rowY, palette::kYellow, Align::Right, FontSize::Small);
     if (sheet.bet > 0)
         canvas.text("AT BET " + std::to_string(sheet.bet), betX, rowY, palette::kYellow,
                     Align::Right, FontSize::Small);
     canvas.text("ODDS", end, rowY, palette::kYellow, Align::Right, FontSize::Small);
-    rowY += 24;
+    rowY += 20;
     for (auto it = sheet.rows.rbegin(); it != sheet.rows.rend(); ++it) {
         const platform::Color ink = it->wins ? palette::kWhite : kPanelDimInk;
         canvas.text(std::to_string(it->hits), hitsX, rowY, ink, Align::Right, FontSize::Medium);
@@ -128,9 +137,14 @@ void drawHelp(platform::Canvas& canvas, const Rect& card, const HelpSheet& sheet
         canvas.text(it->odds, end, rowY, ink, Align::Right, FontSize::Medium);
         rowY += kRowHeight;
     }
+    double keysY = card.y + kKeysTop;
+    for (const char* line : kKeys) {
+        canvas.text(line, right, keysY, palette::kWhite, Align::Left, FontSize::Small);
+        keysY += kKeysLineHeight;
+    }
     // Two short lines, left of CLOSE.
     canvas.text("Pays are credits per credit bet;\nfree plays pay double.", right,
-                card.y + card.h - 54, kPanelDimInk, Align::Left, FontSize::Small);
+                card.y + card.h - 52, kPanelDimInk, Align::Left, FontSize::Small);
 }
 
 double helpSecondColumn(const Rect& card) {

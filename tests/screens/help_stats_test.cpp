@@ -140,6 +140,34 @@ TEST(HelpView, SaysThePlayMoneyAndTheUnchangingOdds) {
         EXPECT_NE(said.find(words), std::string::npos) << words;
 }
 
+// Every key the keyboard has is named with what it does, in lines that stand below the
+// paytable's last row and above CLOSE and the note beside it.
+TEST(HelpView, NamesEveryKeyBetweenThePaytableAndClose) {
+    const core::layout::Rect card = core::layout::panelCard(false);
+    platform::RecordingCanvas canvas;
+    screens::drawHelp(canvas, card, screens::helpSheet(10, 0));
+    std::string said;
+    double keysTop = 0, keysBottom = 0, lastRowBottom = 0, noteTop = 0;
+    constexpr double kSmallLine = 17, kMediumLine = 22;  // the text sizes in layout units
+    for (const auto& call : canvas.texts()) {
+        said += call.text + " ";
+        if (call.text.rfind("Keys:", 0) == 0) keysTop = call.y;
+        if (keysTop > 0 && call.y >= keysTop && call.text.rfind("Pays are", 0) != 0)
+            keysBottom = call.y + kSmallLine;
+        if (call.text.rfind("Pays are", 0) == 0) noteTop = call.y;
+        if (call.text == "1 in 21.84") lastRowBottom = call.y + kMediumLine;  // 0 hits of 10
+    }
+    for (const char* key :
+         {"Space START (PLAY in the lobby)", "B bet one", "M bet max", "Q quick pick", "E erase",
+          "S speed", "A autoplay", "T turbo", "O hot and cold", "G settings", "H help", "R recall",
+          "Escape back", "arrows move over the board", "Enter marks"})
+        EXPECT_NE(said.find(key), std::string::npos) << key;
+    ASSERT_GT(keysTop, 0);
+    EXPECT_GE(keysTop, lastRowBottom);
+    EXPECT_LE(keysBottom, noteTop);
+    EXPECT_LE(keysBottom, screens::panelCloseBox(card).y);
+}
+
 core::GameState playedRecord() {
     core::GameState s;
     s.wins = 3;
