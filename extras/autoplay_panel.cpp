@@ -107,8 +107,9 @@ void AutoplayPanel::drawContent(platform::Canvas& canvas) {
         }
     }
     const layout::Rect note = choiceBox(Row::Bonus, 0);
-    canvas.text("A touch of the screen or any key\nstops autoplay.", note.x, note.y + note.h + 24,
-                screens::kPanelDimInk, platform::Align::Left, platform::FontSize::Small);
+    canvas.text("A touch of the game or a key stops\nautoplay; T only changes turbo.", note.x,
+                note.y + note.h + 24, screens::kPanelDimInk, platform::Align::Left,
+                platform::FontSize::Small);
     screens::drawPanelButton(canvas, startBox(), "START AUTOPLAY", startAccepted(world_));
 }
 
