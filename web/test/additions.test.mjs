@@ -7,7 +7,7 @@ import {existsSync} from 'node:fs';
 import {after, before, describe, test} from 'node:test';
 
 import {keno, replayHeadless, startBrowser} from './phone.mjs';
-import {betMax, openGameScreen, plainSeed, throughSpots, topRow} from './play.mjs';
+import {openGameScreen, plainSeed, readyTopRow} from './play.mjs';
 
 const settings = ['FxPanelOpenButton', 5];
 const auto = ['FxAutoButton'];
@@ -43,12 +43,7 @@ describe('the additions upright', () => {
       () => !window.Module.arrangement().objects.some((o) => o.name.endsWith('Panel')),
     );
 
-    let from = phone.lines.length;
-    await phone.tap(...betMax);
-    await phone.waitFor(/^\d+ release$/, {from});
-    from = phone.lines.length;
-    await phone.swipe(throughSpots(await phone.state(), topRow));
-    await phone.waitFor(/^\d+ release$/, {from});
+    await readyTopRow(phone);
     for (let i = 0; i < 3; ++i) await phone.page.keyboard.press('t'); // 2x, 4x, instant
     await phone.tap(...auto);
     await phone.page.waitForFunction(() =>

@@ -41,16 +41,22 @@ export async function openGameScreen(phone) {
   await phone.waitFor('screen ClassicRoom', {from});
 }
 
-// From the lobby: the game screen, a bet of 10 and ten spots marked by one swipe, then START.
-// Returns the index of the "playing" line.
-export async function playTopRow(phone) {
-  await openGameScreen(phone);
+// On the game screen: a bet of 10 and ten spots marked by one swipe.
+export async function readyTopRow(phone) {
   let from = phone.lines.length;
   await phone.tap(...betMax);
   await phone.waitFor(/^\d+ release$/, {from});
   from = phone.lines.length;
   await phone.swipe(throughSpots(await phone.state(), topRow));
   await phone.waitFor(/^\d+ release$/, {from});
+}
+
+// From the lobby: the game screen, a bet of 10 and ten spots marked by one swipe, then START.
+// Returns the index of the "playing" line.
+export async function playTopRow(phone) {
+  await openGameScreen(phone);
+  await readyTopRow(phone);
+  const from = phone.lines.length;
   await phone.tap(...start);
   return phone.waitFor('playing', {from});
 }
