@@ -345,3 +345,21 @@ TEST(Arrangement, APhoneArrangementTakesTheWholeScreen) {
 }
 
 }  // namespace
+
+// On every phone screen the game's regions stand apart from one another and inside the area:
+// nothing of the game (MARKED and HIT over the bar on a short phone, say) is drawn over another.
+TEST(Arrangement, TheGameScreensRegionsStandApart) {
+    for (const ScreenCase& c : kScreens) {
+        if (c.kind == Kind::Cabinet) continue;
+        const Arrangement a = Arrangement::forArea(c.w, c.h);
+        const auto& regions = a.regions(Screen::Game);
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            const Rect r = regions[i].screen();
+            const std::string what = named(c) + " " + std::string(regions[i].name);
+            EXPECT_TRUE(inside(r, a)) << what;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(overlap(r, regions[j].screen()))
+                    << what << " over " << regions[j].name;
+        }
+    }
+}
