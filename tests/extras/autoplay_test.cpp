@@ -10,6 +10,7 @@
 #include "core/added_places.h"
 #include "core/pictures.h"
 #include "extras/autoplay_panel.h"
+#include "extras/reminder_panel.h"
 #include "game/curtains.h"
 #include "platform/headless/recording_canvas.h"
 #include "screens/panels.h"
@@ -265,6 +266,28 @@ TEST(Autoplay, WaitsOutTheAdAndGoesOnOnceThePlayerClosedIt) {
     EXPECT_TRUE(g.running());
     ASSERT_TRUE(g.showUntil([&] { return g.starts.size() > started; }, 2000));
     EXPECT_TRUE(g.running());
+}
+
+// The session's reminder is a panel: a run waits under it, as under the ad, and goes on once
+// the player has chosen to keep playing.
+TEST(Autoplay, WaitsUnderTheReminderAndGoesOnWhenThePlayerKeepsPlaying) {
+    PlayedGame g(5);
+    g.readyTicket(4);
+    g.settings().stopOnBonus = false;
+    startRun(g, 25);
+    ASSERT_TRUE(g.showUntil([&] { return !extras::gameUnderWay(g.world()); }));
+    g.world().scene.queue({platform::InputEvent::Kind::Reminder, 0, 0, g.frame() + 1});
+    g.showFrames(2);
+    auto* reminder = dynamic_cast<extras::ReminderPanel*>(screens::openPanel(g.world()));
+    ASSERT_NE(reminder, nullptr);
+    const std::size_t started = g.starts.size();
+    g.showFrames(600);
+    EXPECT_EQ(g.starts.size(), started) << "a game started under the reminder";
+    EXPECT_TRUE(g.running());
+    g.tap(reminder->controlBox(extras::ReminderPanel::Control::KeepPlaying));
+    EXPECT_EQ(screens::openPanel(g.world()), nullptr);
+    EXPECT_TRUE(g.running()) << "keeping playing stopped the run";
+    EXPECT_TRUE(g.showUntil([&] { return g.starts.size() > started; }, 2000));
 }
 
 }  // namespace
