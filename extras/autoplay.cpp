@@ -151,6 +151,7 @@ void FxAutoButton::onStep() {
 }
 
 void FxAutoButton::onDraw(platform::Canvas& canvas) {
+    if (!visible) return;  // its own drawing, turbo's corner included, hides with it
     const FxAutoplay* autoplay = autoplayOf(world_);
     const bool running = autoplay && autoplay->running();
     // Running, the lit plate says how many games are left in place of its name.

@@ -21,9 +21,6 @@ constexpr double kRowHeight = 58;
 constexpr double kHeadingHeight = 34;
 constexpr double kValueWidth = 170;
 constexpr int kFirstColumnRows = 5;
-// Upright the second column stands below the panels' buttons, where the settings' own button
-// covers its top: its rows begin lower.
-constexpr double kSecondColumnDrop = 48;
 
 constexpr std::array<int, 4> kVolumes{100, 75, 50, 25};
 constexpr std::array<Turbo, 4> kTurbos{Turbo::Normal, Turbo::Double, Turbo::Quadruple,
@@ -96,8 +93,8 @@ layout::Rect SettingsPanel::controlBox(Control control) const {
     const int row = first ? index : index - kFirstColumnRows;
     const double right = first ? secondColumn() : c.x + c.w;
     return {right - screens::kPanelControlMargin - kValueWidth,
-            c.y + kRowsTop + (first ? 0 : kSecondColumnDrop) + kHeadingHeight + row * kRowHeight,
-            kValueWidth, layout::kPanelButton.h};
+            c.y + kRowsTop + kHeadingHeight + row * kRowHeight, kValueWidth,
+            layout::kPanelButton.h};
 }
 
 std::string SettingsPanel::valueText(Control control) const {
@@ -142,9 +139,8 @@ void SettingsPanel::drawContent(platform::Canvas& canvas) {
     const double headingY = c.y + kRowsTop;
     canvas.text("SOUND AND MOTION", c.x + screens::kPanelControlMargin, headingY, kTitleInk,
                 platform::Align::Left, platform::FontSize::Medium);
-    canvas.text("AUTOPLAY AND BREAKS", secondColumn() + screens::kPanelControlMargin,
-                headingY + kSecondColumnDrop, kTitleInk, platform::Align::Left,
-                platform::FontSize::Medium);
+    canvas.text("AUTOPLAY AND BREAKS", secondColumn() + screens::kPanelControlMargin, headingY,
+                kTitleInk, platform::Align::Left, platform::FontSize::Medium);
     for (int i = 0; i < kControls; ++i) {
         const auto control = static_cast<Control>(i);
         const layout::Rect box = controlBox(control);

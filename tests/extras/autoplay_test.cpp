@@ -327,3 +327,24 @@ TEST(Autoplay, ShowsStartAutoplayLitAndTheGamesLeftOnAuto) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the cabinet another panel's card covers AUTO's place: AUTO, and turbo's mark on its
+// corner, give it the card whole; over its own card AUTO stands to close it.
+TEST(Autoplay, AutoAndItsTurboMarkLeaveAnotherPanelsCardWhole) {
+    PlayedGame g(5);
+    g.readyTicket(4);
+    g.settings().turbo = extras::Turbo::Double;
+    g.tap(added::kSettings);
+    ASSERT_NE(screens::openPanel(g.world()), nullptr);
+    platform::RecordingCanvas canvas;
+    g.world().scene.find<extras::FxAutoButton>()->onDraw(canvas);
+    EXPECT_TRUE(canvas.calls().empty()) << "AUTO drew over the settings' card";
+    g.tap(added::kSettings);
+    g.tap(added::kAuto);
+    ASSERT_NE(autoplayPanel(g), nullptr);
+    EXPECT_TRUE(autoSays(g, "2x"));
+}
+
+}  // namespace
