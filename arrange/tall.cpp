@@ -145,6 +145,13 @@ std::vector<Region> lobbyRegions(double left, double top, double width, double h
     out.push_back(
         even("ticker", kTicker, {left + 6, boxes[2].y, width - 12, boxes[2].h}, kTextScale));
     out.push_back(even("chips", kChips, {left + 2, boxes[3].y, width - 4, boxes[3].h}, kTextScale));
+    // The play-money line between the chips and PLAY, at the lobby's text scale (broken in two
+    // to fit the width) rather than the whole's, at which it was too small to read.
+    constexpr Rect kPlayMoneyLine{0, 378, 960, 26};
+    const double chipsBottom = boxes[3].y + boxes[3].h;
+    const double between = boxes[4].y - chipsBottom;
+    out.push_back(even("play money", kPlayMoneyLine,
+                       {left, chipsBottom + between * 0.15, width, between * 0.7}, kTextScale));
     const double playWidth = kPlayStage.w * playScale;
     out.push_back(even("play", kPlayStage,
                        {left + (width - playWidth) / 2, boxes[4].y, playWidth, boxes[4].h},
