@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev
   fonts-dejavu-core fonts-lato fonts-bebas-neue
   xvfb xauth xdotool imagemagick python3 openbox
-  shellcheck nodejs
+  shellcheck nodejs ccache
 )
 
 missing=()

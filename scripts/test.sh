@@ -18,6 +18,12 @@ stage() {
 stage "installing dependencies"
 bash scripts/install-deps.sh
 
+# Objects compiled by an earlier run come from ccache's store in the user's cache, outside the
+# tree, so a clean clone (CI) compiles only what changed. Paths are taken relative to the tree,
+# so a clone at another path finds the same objects.
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+
 stage "code style"
 bash scripts/check-format.sh
 
@@ -51,7 +57,10 @@ stage "window under Xvfb"
 bash tests/window/run.sh build/debug
 
 stage "browser build and test"
-bash web/build.sh
+# SDL and its mixer, built for the browser from Debian's sources, are kept in the user's cache
+# too; the game itself is built by emscripten without ccache.
+KENO_WEB_DEPS=${XDG_CACHE_HOME:-$HOME/.cache}/keno/web-deps \
+  env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER bash web/build.sh
 bash web/test/run.sh
 
 stage "done"

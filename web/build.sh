@@ -10,7 +10,9 @@ set -euo pipefail
 web_dir=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$web_dir")
 build_dir=$(realpath -m "${1:-$repo/build-web}")
-deps=$build_dir/deps
+# KENO_WEB_DEPS puts them elsewhere (scripts/test.sh keeps them in the user's cache), where
+# builds of several trees share them, one at a time.
+deps=$(realpath -m "${KENO_WEB_DEPS:-$build_dir/deps}")
 prefix=$deps/prefix
 # The machines this is built on share two cores between several jobs.
 jobs=${KENO_WEB_JOBS:-2}
@@ -42,7 +44,9 @@ build_library() {
   shift
   local stamp=$deps/stamps/$package
   local patches=$web_dir/patches/$package
-  local wanted="$package -DCMAKE_C_FLAGS_RELEASE=-Oz $*"
+  local compiler
+  compiler=$(emcc --version | head -1)
+  local wanted="$package $compiler -DCMAKE_C_FLAGS_RELEASE=-Oz $*"
   if [ -d "$patches" ]; then
     wanted+=" patches $(cd "$patches" && find . -type f | sort | xargs sha256sum | sha256sum)"
   fi
@@ -91,6 +95,10 @@ sdl_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
   -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_LOADSO=OFF -DSDL_FILESYSTEM=OFF -DSDL_SYSTEM_ICONV=OFF
   -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
   -DSDL_OPENGL=OFF)
+# One build at a time builds or reads the libraries where several trees share them.
+mkdir -p "$deps"
+exec 9>"$deps/.lock"
+flock 9
 if [ -f "$sdl_checks" ]; then
   build_library libsdl2 -C "$sdl_checks" "${sdl_options[@]}"
 else

@@ -17,6 +17,7 @@
 #include "core/layout.h"
 #include "core/number_text.h"
 #include "game/paytable.h"
+#include "keno_source_dir.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/ini_file_store.h"
@@ -49,7 +50,7 @@ void PrintTo(const RecalledGame& g, std::ostream* out) {
 
 namespace {
 
-const fs::path kJournals = fs::path(__FILE__).parent_path() / "journals";
+const fs::path kJournals = fs::path(KENO_SOURCE_DIR) / "tests" / "app" / "journals";
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -217,10 +218,9 @@ TEST(GameRecall, AGameLeftDuringItsFreePlaysIsKeptAsLeftWithThePlaysSettled) {
 TEST(GameRecall, AGameLeftDuringTheAdOverlayIsKeptAsLeft) {
     TempFolder folder;
     std::ostringstream errors;
-    auto j = app::readJournalFile((fs::path(__FILE__).parent_path().parent_path() /
-                                   "golden/journals/bonus-and-ad-overlay.txt")
-                                      .string(),
-                                  errors);
+    auto j = app::readJournalFile(
+        (fs::path(KENO_SOURCE_DIR) / "tests" / "golden/journals/bonus-and-ad-overlay.txt").string(),
+        errors);
     ASSERT_TRUE(j) << errors.str();
     Session session(folder.path(), j->seed.value_or(1));
     session.feed(*j);

@@ -8,6 +8,7 @@
 
 #include "ads/ad_overlay.h"
 #include "app/lib/journal.h"
+#include "keno_source_dir.h"
 #include "tests/extras/played_game.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 using extras::Turbo;
 using testing_support::PlayedGame;
 
-const fs::path kJournals = fs::path(__FILE__).parent_path().parent_path() / "golden" / "journals";
+const fs::path kJournals = fs::path(KENO_SOURCE_DIR) / "tests" / "golden" / "journals";
 
 struct Replayed {
     std::vector<std::uint64_t> hashes;  // the record of each frame, the idle frame with it

@@ -24,6 +24,7 @@
 #include "app/lib/journal.h"
 #include "core/game_state.h"
 #include "core/number_text.h"
+#include "keno_source_dir.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/null_services.h"
 #include "tests/support/keno_world.h"
@@ -32,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGoldenFolder = fs::path(__FILE__).parent_path();
+const fs::path kGoldenFolder = fs::path(KENO_SOURCE_DIR) / "tests" / "golden";
 
 class FrameSound final : public platform::Sound {
 public:

@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <string>
 
+#include "keno_source_dir.h"
+
 namespace testing_support {
 
 inline const std::filesystem::path kReferencePictures =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "render" / "reference";
+    std::filesystem::path(KENO_SOURCE_DIR) / "tests" / "render" / "reference";
 
 // A channel further off than `channelTolerance` counts the pixel as different; no more than
 // `mostDifferent` of the pixels may be (a font library's rounding).
