@@ -46,7 +46,9 @@ build_library() {
   local patches=$web_dir/patches/$package
   local compiler
   compiler=$(emcc --version | head -1)
-  local wanted="$package $compiler -DCMAKE_C_FLAGS_RELEASE=-Oz $*"
+  # The tree's own path is left out, so that trees at other paths share the libraries.
+  local wanted="$package $compiler -DCMAKE_C_FLAGS_RELEASE=-Oz ${*//$web_dir/web}"
+  if [ -f "$sdl_checks" ]; then wanted+=" checks $(sha256sum <"$sdl_checks" | cut -c1-16)"; fi
   if [ -d "$patches" ]; then
     wanted+=" patches $(cd "$patches" && find . -type f | sort | xargs sha256sum | sha256sum)"
   fi
