@@ -42,7 +42,6 @@ public:
 private:
     // A panel's card shown in pieces (a narrow screen): drawn behind each; false otherwise.
     bool cardInPieces(int picture, int frame, double x, double y, double w, double h);
-    // The text as it fits the screen's width: as it is, or in two lines.
     // A text as it fits the screen's width: broken in two, or shrunk where it has room for one
     // line only.
     struct Fitted {

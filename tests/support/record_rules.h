@@ -79,18 +79,17 @@ private:
     // The board a quick pick leaves cut short: a count above the spots marked, which are the
     // spots of the slots it filled, in order from the first, and no other slot written.
     static bool leftByAQuickPick(const core::GameState& s) {
-        if (s.numberspicked <= markedSpots(s)) return false;
+        const double marked = markedSpots(s);
         const int filled = static_cast<int>(s.shuffleup);
-        if (filled < 0 || filled > core::kMostMarked) return false;
+        if (s.numberspicked <= marked || marked != filled || filled > core::kMostMarked)
+            return false;
         for (int slot = filled + 1; slot <= core::kBalls; ++slot)
             if (s.z[static_cast<std::size_t>(slot)] != 0) return false;
-        int inSlots = 0;
         for (int slot = 1; slot <= filled; ++slot) {
             const int spot = static_cast<int>(s.z[static_cast<std::size_t>(slot)]);
             if (spot < 1 || spot > core::kSpots || s.spot(spot) != core::SpotMarked) return false;
-            ++inSlots;
         }
-        return markedSpots(s) == inSlots;
+        return true;
     }
 
     double storedCredit_;
