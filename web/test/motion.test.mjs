@@ -24,7 +24,10 @@ function countDrawnFrames() {
       return original(...a);
     };
   }
-  window.Module.preMainLoop = () => (drew = false);
+  // (A pre-main-loop hook that returns false skips the pass.)
+  window.Module.preMainLoop = () => {
+    drew = false;
+  };
   window.Module.postMainLoop = () => (window.kenoDrawn += drew ? 1 : 0);
 }
 
