@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "arrange/arrangement.h"
+#include "art/paintings.h"
 #include "core/game_state.h"
 #include "core/layout.h"
 #include "core/pictures.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/software_frame.h"
-#include "art/paintings.h"
 #include "render/game_look.h"
 #include "tests/support/colour_vision.h"
 #include "tests/support/reference_picture.h"
@@ -50,7 +50,8 @@ struct Sheet {
     SDL_Rect cell(std::size_t i) const {
         const double w = spotW + 2 * kMargin, h = spotH + 2 * kMargin;
         return {static_cast<int>(std::lround(i * w * kScale)), 0,
-                static_cast<int>(std::lround(w * kScale)), static_cast<int>(std::lround(h * kScale))};
+                static_cast<int>(std::lround(w * kScale)),
+                static_cast<int>(std::lround(h * kScale))};
     }
 };
 
@@ -58,12 +59,13 @@ struct Sheet {
 // false, the looks alone.
 Sheet paintSheet(bool numbers = true) {
     const arrange::Arrangement tall = arrange::Arrangement::forArea(390, 844);
-    const arrange::Rect spot = tall.box(arrange::Screen::Game, core::layout::spot(37),
-                                        platform::Placement::InPlace, {});
+    const arrange::Rect spot =
+        tall.box(arrange::Screen::Game, core::layout::spot(37), platform::Placement::InPlace, {});
     Sheet sheet{spot.w, spot.h};
     const double cellW = spot.w + 2 * kMargin, cellH = spot.h + 2 * kMargin;
-    platform::sdl::SoftwareFrame frame(static_cast<int>(std::lround(cellW * kLooks.size() * kScale)),
-                                       static_cast<int>(std::lround(cellH * kScale)));
+    platform::sdl::SoftwareFrame frame(
+        static_cast<int>(std::lround(cellW * kLooks.size() * kScale)),
+        static_cast<int>(std::lround(cellH * kScale)));
     render::GameLook look(frame.renderer());
     look.arrange(tall);
     look.setScale(kScale);
@@ -171,8 +173,8 @@ TEST(SpotVision, TheNumberReadsOnEveryLook) {
         const double core = ink[ink.size() / 10];
         // Under 24 CSS px on a phone: 4.5 to 1.
         EXPECT_GE(testing_support::contrastRatio(core, back), 4.5)
-            << kLooks[i].name << ": the number at "
-            << testing_support::contrastRatio(core, back) << ":1";
+            << kLooks[i].name << ": the number at " << testing_support::contrastRatio(core, back)
+            << ":1";
     }
     SDL_FreeSurface(with.picture);
     SDL_FreeSurface(without.picture);
