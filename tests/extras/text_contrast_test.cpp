@@ -22,6 +22,8 @@
 
 #include "ads/ad_overlay.h"
 #include "core/added_places.h"
+#include "extras/autoplay.h"
+#include "extras/autoplay_panel.h"
 #include "extras/install.h"
 #include "platform/sdl/software_frame.h"
 #include "render/arranging_canvas.h"
@@ -413,6 +415,20 @@ TEST(TextContrast, EachPanel) {
         t.harness.runFrame();
         t.expectReadable(c.name);
     }
+}
+
+TEST(TextContrast, AutoplayCountingTheGamesLeft) {
+    ContrastGame t;
+    t.readyATenSpotGame();
+    ASSERT_TRUE(screens::togglePanel(t.world, screens::PanelKind::Autoplay));
+    auto* panel = dynamic_cast<extras::AutoplayPanel*>(screens::openPanel(t.world));
+    ASSERT_NE(panel, nullptr);
+    t.script(t.balls({1, 4, 6, 8, 9}, 42));
+    t.tap(panel->startBox());
+    t.harness.runFrames(30);
+    ASSERT_EQ(screens::openPanel(t.world), nullptr);
+    ASSERT_TRUE(extras::autoplayOf(t.world) && extras::autoplayOf(t.world)->running());
+    t.expectReadable("autoplay running");
 }
 
 TEST(TextContrast, TheReminder) {

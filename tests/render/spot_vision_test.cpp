@@ -2,7 +2,8 @@
 // told apart without colour: each pair differs clearly in grey and as a player with one kind of
 // cone missing sees them (protanopia, deuteranopia, tritanopia), at the size an upright phone
 // shows a spot, two pixels a CSS pixel. The sheet of the states in each vision is written to
-// spot-states.png in the working folder, to look at, and compared with the committed one.
+// spot-states.png beside the test program (build/debug/tests/), to look at, and compared with
+// the committed one.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -122,8 +124,8 @@ TEST(SpotVision, EveryPairOfStatesDiffersInGreyAndInEachColourDeficiency) {
     platform::sdl::SdlSession session{0};
     const Sheet sheet = paintSheet();
     ASSERT_NE(sheet.picture, nullptr);
-    // Out of 255 on average over the spot and its crown's room: the crown alone, on a quarter
-    // of the picture, makes about 12.
+    // Out of 255 on average over the spot and its crown's room; the closest pair, a hit with
+    // and without its crown, differs by about 24 in every vision.
     constexpr double kClearlyDifferent = 10;
     for (Vision v : testing_support::kVisions) {
         SDL_Surface* seen = testing_support::seenPicture(v, sheet.picture);
@@ -135,7 +137,9 @@ TEST(SpotVision, EveryPairOfStatesDiffersInGreyAndInEachColourDeficiency) {
         SDL_FreeSurface(seen);
     }
     SDL_Surface* all = stacked(sheet.picture);
-    IMG_SavePNG(all, "spot-states.png");
+    // Beside the test program, in the build's folder.
+    const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    IMG_SavePNG(all, (beside / "spot-states.png").c_str());
     testing_support::expectLikeReference("spot-states", all);
     SDL_FreeSurface(all);
     SDL_FreeSurface(sheet.picture);
