@@ -2,12 +2,13 @@
 // two pixels a CSS pixel on a phone and at one in the cabinet) against what lies behind it: at
 // least 4.5:1 by WCAG 2's relative luminance, 3:1 for text of 24 CSS px and more as shown.
 //
-// A frame's drawing is recorded once and drawn again: without any text (the background), then
-// with each text alone over the same pictures. The text's ink is the pixels that differ; its
-// contrast is its own colour (over the background where it is see-through) against the median
-// of the background under its ink. Exempt, as WCAG exempts inactive controls and incidental
-// text: what an open panel or the ad overlay covers, the help's greyed rows (pays the ticket
-// cannot win), and the simulated advertisements (pictures, not texts of the game).
+// A frame's drawing is recorded once and drawn again: without any text (the background), and
+// with all (where texts meet, such as a text and its shadow, without each in turn). The text's
+// ink is the pixels that differ; its contrast is its own colour (over the background where it
+// is see-through) against the median of the background under its ink. Exempt, as WCAG exempts
+// inactive controls and incidental text: what an open panel or the ad overlay covers, the help's
+// greyed rows (pays the ticket cannot win), and the simulated advertisements (pictures, not texts
+// of the game).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "ads/ad_overlay.h"
+#include "app/window/not_saved_notice.h"
 #include "core/added_places.h"
 #include "extras/autoplay.h"
 #include "extras/autoplay_panel.h"
@@ -96,10 +98,12 @@ public:
             shown.push_back({call, std::string(text), color,
                              to_.textBox(text, x, y, align, size, textScale),
                              kFontUnits[static_cast<int>(size)] * textScale});
-        if (pass == kAll || pass == call) to_.scaledText(text, x, y, color, align, size, textScale);
+        if ((pass == kAll && call != skip) || pass == call)
+            to_.scaledText(text, x, y, color, align, size, textScale);
     }
     static constexpr int kNone = -2, kAll = -1;
     int pass = kNone;
+    int skip = -1;  // with kAll: the call whose text is left out
     int call = -1;  // the recorded call being drawn
     bool noting = false;
     std::vector<Shown> shown;
@@ -175,7 +179,7 @@ public:
     // Each text of the frame that shows, with the contrast it is drawn at.
     std::vector<Finding> measure(const RecordedFrame& frame,
                                  bool (*exempt)(const RecordedFrame&, const TextSieve::Shown&)) {
-        const Pixels background = draw(frame, TextSieve::kNone, true);
+        const Pixels noText = draw(frame, TextSieve::kNone, true);
         std::vector<TextSieve::Shown> texts = sieve_.shown;
         // What an open panel or the ad overlay covers takes no press: inactive.
         int coveredBefore = 0;
@@ -186,8 +190,9 @@ public:
                 coveredBefore = static_cast<int>(i);
                 break;
             }
-        // Texts whose boxes meet are drawn alone, so that each has only its own ink; the
-        // others' ink is told apart by their boxes in one drawing of all.
+        // A text whose box meets another's is judged against all else drawn, the other texts
+        // (its shadow, its rim) included; the others' ink is told apart by their boxes in one
+        // drawing of all.
         const Pixels all = draw(frame, TextSieve::kAll, false);
         const auto pixelBox = [&](const TextSieve::Shown& t) {
             SDL_Rect b{
@@ -205,9 +210,10 @@ public:
                 const SDL_Rect o = pixelBox(other);
                 return other.call != t.call && !other.text.empty() && SDL_HasIntersection(&box, &o);
             });
-            std::optional<Pixels> own;
-            if (!alone) own = draw(frame, t.call, false);
-            const Pixels& with = own ? *own : all;
+            std::optional<Pixels> allBut;
+            if (!alone) allBut = draw(frame, TextSieve::kAll, false, t.call);
+            const Pixels& with = all;
+            const Pixels& background = allBut ? *allBut : noText;
             std::vector<double> behind;
             const int x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
             std::vector<Uint32> bg;
@@ -236,7 +242,7 @@ public:
     }
 
 private:
-    Pixels draw(const RecordedFrame& frame, int pass, bool noting) {
+    Pixels draw(const RecordedFrame& frame, int pass, bool noting, int skip = -1) {
         SDL_Renderer* r = frame_.renderer();
         SDL_RenderSetScale(r, 1, 1);
         SDL_RenderSetViewport(r, nullptr);
@@ -244,6 +250,7 @@ private:
         SDL_RenderClear(r);
         SDL_RenderSetScale(r, scale_, scale_);
         sieve_.pass = pass;
+        sieve_.skip = skip;
         sieve_.noting = noting;
         if (noting) sieve_.shown.clear();
         arranging_.setPlacement(Placement::InPlace);
@@ -334,10 +341,12 @@ struct ContrastGame : testing_support::GameFixture {
         screens::registerPanel(screens::PanelKind::HotCold, nullptr, core::Picture::PanelOpenStats);
         screens::registerPanel(screens::PanelKind::Autoplay, nullptr, core::Picture::AutoButton);
     }
-    // The next frame, measured on every screen; the texts below their mark, by screen.
-    void expectReadable(const std::string& state) {
+    // The next frame, measured on every screen; the texts below their mark, by screen. The
+    // window's notice of a game not saved over it, when given.
+    void expectReadable(const std::string& state, app::SaveNotice notice = app::SaveNotice::None) {
         RecordedFrame frame;
         world.scene.runFrame(&frame);
+        app::drawNotSavedNotice(frame, notice, world.scene.screenName() == screens::kGameScreen);
         helpOpen = world.scene.exists<screens::HelpPanel>();
         const arrange::Screen shown = world.scene.screenName() == screens::kGameScreen
                                           ? arrange::Screen::Game
@@ -385,6 +394,19 @@ TEST(TextContrast, TheGameBeforeDuringAndAfterADrawWithWins) {
     t.expectReadable("game, after a win");
 }
 
+// A big and a huge win: the plate with its amount and the sign writing it, 40 frames on.
+TEST(TextContrast, TheWinsByTheirSize) {
+    for (const std::vector<int>& hits :
+         {std::vector<int>{1, 2, 3, 4, 5, 6, 7}, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}}) {
+        ContrastGame t;
+        t.readyATenSpotGame();
+        t.playGame(t.balls(hits, 80));
+        ASSERT_GT(t.s().paid, 0);
+        t.harness.runFrames(39);
+        t.expectReadable(std::to_string(hits.size()) + " hits of 10");
+    }
+}
+
 TEST(TextContrast, TheBonusCurtains) {
     ContrastGame t;
     t.readyATenSpotGame();
@@ -429,6 +451,13 @@ TEST(TextContrast, AutoplayCountingTheGamesLeft) {
     ASSERT_EQ(screens::openPanel(t.world), nullptr);
     ASSERT_TRUE(extras::autoplayOf(t.world) && extras::autoplayOf(t.world)->running());
     t.expectReadable("autoplay running");
+}
+
+TEST(TextContrast, TheWindowsNoticeOfAGameNotSaved) {
+    ContrastGame t;
+    t.expectReadable("lobby, not saved", app::SaveNotice::CannotWrite);
+    t.readyATenSpotGame();
+    t.expectReadable("game, not saved", app::SaveNotice::OpenElsewhere);
 }
 
 TEST(TextContrast, TheReminder) {
