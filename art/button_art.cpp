@@ -136,7 +136,16 @@ void paintDenomination(Painter& p, int index, bool selected) {
         cx - r, cy - r, cx + r, cy + r,
         [&](double x, double y) { return disc(x, y, cx, cy, r * 0.6); },
         radial(cx - 6, cy - 8, r, shade(face, 0.35f), face));
-    p.centredText(label, Face::Title, 24, cx, cy + 0.5, chip.ink);
+    // White on the brighter faces gets a dark rim of the chip's own colour, to read on them.
+    constexpr double kLabelSize = 24, kRim = 1.4;
+    if (chip.ink.r == 1 && chip.ink.g == 1 && chip.ink.b == 1) {
+        const double top =
+            cy + 0.5 - p.ascent(Face::Title, kLabelSize) + p.capHeight(Face::Title, kLabelSize) / 2;
+        p.outlinedText(label, Face::Title, kLabelSize, cx, top, TextAlign::Centre, chip.ink,
+                       shade(chip.colour, -0.65f), kRim);
+    } else {
+        p.centredText(label, Face::Title, kLabelSize, cx, cy + 0.5, chip.ink);
+    }
 }
 
 void paintMusic(Painter& p, bool soundOn) {

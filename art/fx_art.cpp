@@ -66,7 +66,7 @@ void paintSpotFlash(Painter& p, int frame) {
 void paintBall(Painter& p, int frame) {
     const double r = std::min(p.width(), p.height()) / 2 - 1;
     const double cx = p.width() / 2, cy = p.height() / 2;
-    const Rgba light = frame == 1 ? hex(0xff6a6a) : cabinet::kWhite;
+    const Rgba light = frame == 1 ? hex(0xee4c4c) : cabinet::kWhite;
     const Rgba dark = frame == 1 ? hex(0x8a0010) : hex(0x9aa3bf);
     p.fill(
         0, 0, p.width(), p.height(), [&](double x, double y) { return disc(x, y, cx, cy, r); },

@@ -71,7 +71,7 @@ void bulb(Painter& p, double cx, double cy, double r, bool lit, Rgba colour) {
     }
 }
 
-void buttonPlate(Painter& p, const Box& b, Rgba colour, bool enabled, double radius) {
+void buttonPlate(Painter& p, const Box& b, Rgba colour, bool enabled, double radius, double shine) {
     if (!enabled) {
         roundedFill(p, b, radius, hex(0x15171f));
         roundedFill(p, b.inset(2), radius - 2,
@@ -101,7 +101,7 @@ void buttonPlate(Painter& p, const Box& b, Rgba colour, bool enabled, double rad
         },
         vertical(face.y, withAlpha(cabinet::kWhite, 0.55f), face.bottom(),
                  withAlpha(cabinet::kBlack, 0.35f)));
-    gloss(p, face, radius - 2);
+    gloss(p, face, radius - 2, shine);
 }
 
 void buttonLabel(Painter& p, std::string_view text, double size, double cx, double cy,

@@ -51,8 +51,10 @@ void bulbBorder(Painter& p, const Box& b, double spacing, double r, Rgba colour,
     for (int k = 0; k < down; ++k) bulb(p, b.x, b.bottom() - k * sy, r, lit(i++), colour);
 }
 
-// A glossy button plate in `colour`, or the flat grey of a button that cannot be pressed.
-void buttonPlate(Painter& p, const Box& b, Rgba colour, bool enabled, double radius = 10);
+// A glossy button plate in `colour`, or the flat grey of a button that cannot be pressed;
+// `shine` is its gloss's strength (less under a light label drawn over it).
+void buttonPlate(Painter& p, const Box& b, Rgba colour, bool enabled, double radius = 10,
+                 double shine = 0.38);
 // A button label in the title face: white with a dark rim, or grey when disabled.
 void buttonLabel(Painter& p, std::string_view text, double size, double cx, double cy,
                  bool enabled);

@@ -36,11 +36,13 @@ Painter::Mask Painter::render(std::string_view text, Face face, double size) {
 void Painter::outlinedText(std::string_view text, Face face, double size, double x, double y,
                            TextAlign align, Rgba fill, Rgba rim, double rimWidth) {
     constexpr int kRimSteps = 12;
+    rimming_ = true;
     for (int k = 0; k < kRimSteps; ++k) {
         const double angle = 2 * M_PI * k / kRimSteps;
         this->text(text, face, size, x + rimWidth * std::cos(angle), y + rimWidth * std::sin(angle),
                    align, rim);
     }
+    rimming_ = false;
     this->text(text, face, size, x, y, align, fill);
 }
 

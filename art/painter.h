@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,18 @@ struct Point {
 };
 
 enum class TextAlign { Left, Centre, Right };
+
+// A text as it is painted, for a check of its contrast: its words, its size in units, where
+// its glyphs are (their cover of each pixel of a box), and for each pixel they cover whole,
+// the colour painted there and the colour under it.
+struct PaintedText {
+    std::string_view text;
+    double size;
+    int left, top, w, h;                              // the box, in the picture's pixels
+    std::vector<float> cover;                         // w * h, row by row
+    std::vector<std::pair<Rgba, std::uint32_t>> ink;  // painted, and under it (0xAARRGGBB)
+};
+using TextWatcher = std::function<void(const PaintedText&)>;
 
 // Paints one picture by code into memory, in the picture's own units (its box in the layout)
 // at `scale` pixels per unit, so a picture is as sharp on a phone as on a desktop. Shapes are
@@ -74,6 +87,9 @@ public:
         if (align == TextAlign::Right) left -= mw;
         const int ox = static_cast<int>(std::lround(left * scale_));
         const int oy = static_cast<int>(std::lround(y * scale_));
+        const bool watching = watcher_ && !rimming_;
+        PaintedText watched{
+            text, size, ox, oy, mask.w, mask.h, watching ? mask.alpha : std::vector<float>{}, {}};
         for (int j = 0; j < mask.h; ++j) {
             const int py = oy + j;
             if (py < 0 || py >= ph_) continue;
@@ -83,11 +99,16 @@ public:
                 const float cover = mask.alpha[static_cast<std::size_t>(j * mask.w + i)];
                 if (cover <= 0) continue;
                 Rgba c = paint((px + 0.5) / scale_, (py + 0.5) / scale_);
-                c.a *= cover * static_cast<float>(opacity);
+                c.a *= static_cast<float>(opacity);
+                if (watching && cover >= 0.99f) watched.ink.push_back({c, pixel(px, py)});
+                c.a *= cover;
                 blend(px, py, c);
             }
         }
+        if (watching) (*watcher_)(watched);
     }
+    // Every text painted from now on is shown to `watcher` (none: null), in every painter.
+    static void watchTexts(const TextWatcher* watcher) { watcher_ = watcher; }
     void text(std::string_view text, Face face, double size, double x, double y, TextAlign align,
               Rgba colour) {
         this->text(text, face, size, x, y, align, [colour](double, double) { return colour; });
@@ -154,6 +175,8 @@ private:
     // Inline: every fill calls it for each pixel.
     void blend(int px, int py, Rgba c);
 
+    static inline const TextWatcher* watcher_ = nullptr;
+    bool rimming_ = false;  // painting an outline's rim, which is no text of its own
     double w_, h_, scale_;
     int pw_, ph_;
     FontShelf& fonts_;

@@ -11,8 +11,9 @@ namespace {
 constexpr int kLit = 1;
 constexpr int kDisabled = 2;
 constexpr double kCardRadius = 18;
-constexpr Rgba kPlateColour = hex(0x2f6fe0);
+constexpr Rgba kPlateColour = hex(0x2152a8);
 constexpr Rgba kLitColour = hex(0xd9a114);
+constexpr double kPlateShine = 0.12;
 
 const char* openLabel(core::Picture picture) {
     switch (picture) {
@@ -48,7 +49,9 @@ void paintPanelCard(Painter& p) {
 
 void paintPanelButton(Painter& p, int frame) {
     const Box box{0, 0, p.width(), p.height()};
-    buttonPlate(p, box, frame == kLit ? kLitColour : kPlateColour, frame != kDisabled, 8);
+    // Deep enough, and with a soft enough shine, for the white labels drawn over it.
+    buttonPlate(p, box, frame == kLit ? kLitColour : kPlateColour, frame != kDisabled, 8,
+                kPlateShine);
 }
 
 void paintPanelOpen(Painter& p, core::Picture picture, bool lit) {

@@ -3,7 +3,7 @@
 // A spot's look tells its state by two marks that need no colour: a marked spot is a bright
 // ticket cell circled in red ink, an unmarked one dark glass; a drawn number carries a ball.
 // So empty is dark and plain, marked bright and circled, drawn dark with a white ball, and a
-// hit bright with a red ball in a gold ring and sparkles.
+// hit bright with a red ball inside the circle, and sparkles. The last ball adds its crown.
 #include <algorithm>
 #include <string>
 
@@ -18,6 +18,11 @@ constexpr double kCellRadius = 8;
 constexpr double kBallRadius = 17.5;
 constexpr double kInkRingRadius = 18;
 constexpr double kInkRingWidth = 3.2;
+// A hit's ball is a little smaller, so that cream shows between it and its ring.
+constexpr double kHitBallRadius = 15;
+constexpr double kHitRingRadius = 18.5;
+constexpr double kHitRingWidth = 2.6;
+constexpr Rgba kInk = hex(0xc8102e);  // the red ink a ticket is marked with
 
 // The cabinet's cell is 60 x 46: fitted to a cell of another size, the rounds (ball, ring,
 // number) keep to its lesser side.
@@ -41,8 +46,9 @@ void brightCell(Painter& p, const Box& b, double m) {
     gloss(p, face, r - 1.5, 0.45);
 }
 
-void ball(Painter& p, double cx, double cy, Rgba light, Rgba dark, double m) {
-    const double r = kBallRadius * m;
+void ball(Painter& p, double cx, double cy, Rgba light, Rgba dark, double m,
+          double radius = kBallRadius) {
+    const double r = radius * m;
     // A shadow below, then the ball lit from the top left.
     p.glow(
         cx - r, cy - r + 2 * m, cx + r, cy + r + 2 * m, 3 * m,
@@ -70,7 +76,7 @@ void paintSpotLook(Painter& p, int state, bool fitted) {
     const Box cell{0, 0, p.width(), p.height()};
     const double cx = cell.centreX(), cy = cell.centreY();
     const double m = roundsScale(p, fitted);
-    const double ring = kInkRingRadius * m, ballR = kBallRadius * m;
+    const double ring = kInkRingRadius * m;
     switch (state) {
         case core::SpotMarked:
             brightCell(p, cell, m);
@@ -79,18 +85,23 @@ void paintSpotLook(Painter& p, int state, bool fitted) {
                 [&](double x, double y) {
                     return std::abs(disc(x, y, cx, cy, ring)) - kInkRingWidth * m / 2;
                 },
-                solid(hex(0xc8102e)));
+                solid(kInk));
             break;
-        case core::SpotHit:
+        case core::SpotHit: {
+            // The marked cell's ink ring round the drawn number's ball: both marks at once.
             brightCell(p, cell, m);
+            const double around = kHitRingRadius * m;
             p.fill(
-                cx - ballR - 4 * m, cy - ballR - 4 * m, cx + ballR + 4 * m, cy + ballR + 4 * m,
-                [&](double x, double y) { return disc(x, y, cx, cy, ballR + 3 * m); },
-                gold(cy - ballR - 3 * m, cy + ballR + 3 * m));
-            ball(p, cx, cy, hex(0xff6a6a), hex(0x8a0010), m);
+                cx - around - 3, cy - around - 3, cx + around + 3, cy + around + 3,
+                [&](double x, double y) {
+                    return std::abs(disc(x, y, cx, cy, around)) - kHitRingWidth * m / 2;
+                },
+                solid(kInk));
+            ball(p, cx, cy, hex(0xf05050), hex(0x8a0010), m, kHitBallRadius);
             sparkle(p, 7 * m, 8 * m, 6 * m);
             sparkle(p, cell.right() - 7 * m, cell.bottom() - 8 * m, 6 * m);
             break;
+        }
         case core::SpotDrawn:
             darkCell(p, cell, m);
             ball(p, cx, cy, cabinet::kWhite, hex(0x9aa3bf), m);

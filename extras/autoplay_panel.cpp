@@ -102,7 +102,9 @@ void AutoplayPanel::drawContent(platform::Canvas& canvas) {
             const layout::Rect box = choiceBox(r.row, i);
             canvas.sprite(core::pictureId(core::Picture::PanelButton), chosen ? 1 : 0, box.x, box.y,
                           box.w, box.h);
-            canvas.text(label, box.centreX(), box.y + 13, core::palette::kWhite,
+            // Dark on the chosen one's gold, as the help's chosen count is.
+            canvas.text(label, box.centreX(), box.y + 13,
+                        chosen ? core::palette::kBlack : core::palette::kWhite,
                         platform::Align::Center, platform::FontSize::Small);
         }
     }
