@@ -254,8 +254,10 @@ PanelView readPanel(const core::World& world, screens::Panel& panel) {
         c.name = p.name ? p.name->text + ", " + p.label : p.label;
         c.enabled = p.frame != kDarkPlate;
         if (choice) {
+            // The choice made is made again by its press: nothing happens.
             c.role = Role::Toggle;
             c.pressed = p.frame == kLitPlate;
+            c.enabled = c.enabled && !*c.pressed;
         }
         c.place = {p.box, platform::Placement::Centred, second};
         view.controls.push_back(std::move(c));
