@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::string> screenshot;  // save the last frame as PNG (software renderer)
     bool dumpState = false;                 // print the record and the screen as JSON at exit
     bool traceSaves = false;                // one line on stderr after each completed save
+    std::optional<std::string> announcements;  // headless: write what a screen reader is told
     bool fullscreen = false;
     HeadlessScreen screen;     // --screen, --scale, --safe-area: what a headless run shows
     bool screenGiven = false;  // one of them was given
