@@ -123,8 +123,7 @@ std::vector<FocusStop> focusStops(const core::World& world,
         if (!d.spots.empty()) {
             const bool any = std::any_of(d.spots.begin(), d.spots.end(),
                                          [](const Spot& s) { return s.enabled; });
-            placed.push_back(
-                {{FxAccessFocus::kBoard, any}, shownBox(world, arrangement, d.board)});
+            placed.push_back({{FxAccessFocus::kBoard, any}, shownBox(world, arrangement, d.board)});
         }
     }
     sortInReadingOrder(placed, [](const Placed& p) { return p.box; });

@@ -53,6 +53,7 @@ struct FocusStop {
     std::string id;
     bool enabled = true;
 };
-std::vector<FocusStop> focusStops(const core::World& world, const arrange::Arrangement& arrangement);
+std::vector<FocusStop> focusStops(const core::World& world,
+                                  const arrange::Arrangement& arrangement);
 
 }  // namespace accessibility

@@ -67,7 +67,8 @@ public:
             std::size_t end = text.find('\n', start);
             if (end == std::string_view::npos) end = text.size();
             if (end > start)
-                texts.push_back({spaced(text.substr(start, end - start)), x, at, color, align, size});
+                texts.push_back(
+                    {spaced(text.substr(start, end - start)), x, at, color, align, size});
             at += kLineStep;
             start = end + 1;
         }
@@ -217,8 +218,7 @@ PanelView readPanel(const core::World& world, screens::Panel& panel) {
     }
     const Rect close = panel.closeBox();
     const auto isClose = [&](const Plate& p) {
-        return p.box.x == close.x && p.box.y == close.y && p.box.w == close.w &&
-               p.box.h == close.h;
+        return p.box.x == close.x && p.box.y == close.y && p.box.w == close.w && p.box.h == close.h;
     };
     for (Plate& p : card.plates) p.column = p.box.x < second ? 0 : 1;
     for (Plate& p : card.plates)

@@ -1,5 +1,7 @@
 // The announcements: every ball of a draw at its frame, at each speed and each turbo (the
 // hidden frames included), the results, the bonus and its plays, refusals, ads and screens.
+#include "access/announcer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "access/announcer.h"
 #include "access/spoken_words.h"
 #include "ads/ad_overlay.h"
 #include "core/number_text.h"
@@ -76,8 +77,8 @@ TEST_P(BallsAnnounced, AreTheBallsOfTheRecordInOrderEachAtItsFrame) {
         EXPECT_EQ(said[i].ball->number, number);
         EXPECT_EQ(said[i].ball->hit, hit);
         EXPECT_EQ(said[i].frame, arrivals[i]);
-        EXPECT_EQ(said[i].text, "Ball " + std::to_string(i + 1) + " of 20: " +
-                                    std::to_string(number) + (hit ? ", a hit" : ""));
+        EXPECT_EQ(said[i].text, "Ball " + std::to_string(i + 1) +
+                                    " of 20: " + std::to_string(number) + (hit ? ", a hit" : ""));
     }
 }
 
@@ -99,7 +100,8 @@ TEST(Announcements, AGameResultSaysHitsMarksAndPay) {
         {1, 3, 0, "No win: 1 hit of 3"},
         {2, 4, 1, "2 hits of 4, paid 1 credit"},
     };
-    for (const Case& c : cases) EXPECT_EQ(accessibility::gameResult(c.hits, c.marked, c.paid), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(accessibility::gameResult(c.hits, c.marked, c.paid), c.text);
 }
 
 TEST(Announcements, ScreensRefusalsAndAResultAreSaid) {
@@ -116,16 +118,17 @@ TEST(Announcements, ScreensRefusalsAndAResultAreSaid) {
     for (const Announcement& a : g.game.assistance().announcer().take())
         if (a.kind != "ball") said.push_back(a.kind + ": " + a.text);
     const core::RecalledGame& game = g.world().history.games.front();
-    EXPECT_EQ(said, (std::vector<std::string>{
-                        "screen: Lobby",
-                        "screen: Game screen",
-                        "refusal: Bet first: touch BET ONE or BET MAX",
-                        "refusal: Bet first: touch BET ONE or BET MAX",
-                        "refusal: Mark 3 to 10 spots first",
-                        "result: " + accessibility::gameResult(
-                                         game.hits, static_cast<int>(game.marked.size()), game.paid),
-                        "screen: Lobby",
-                    }));
+    EXPECT_EQ(said,
+              (std::vector<std::string>{
+                  "screen: Lobby",
+                  "screen: Game screen",
+                  "refusal: Bet first: touch BET ONE or BET MAX",
+                  "refusal: Bet first: touch BET ONE or BET MAX",
+                  "refusal: Mark 3 to 10 spots first",
+                  "result: " + accessibility::gameResult(
+                                   game.hits, static_cast<int>(game.marked.size()), game.paid),
+                  "screen: Lobby",
+              }));
 }
 
 // The free plays, on a prepared ten-spot game whose last ball hits.
@@ -141,8 +144,8 @@ TEST(Announcements, TheBonusItsPlaysAndItsEnd) {
     ASSERT_EQ(bonus.size(), 2u);
     EXPECT_EQ(bonus[0].text, "Free-play bonus: 12 free plays at double pay");
     const core::RecalledGame& game = t.world.history.games.front();
-    EXPECT_EQ(bonus[1].text, "Free plays over: " + core::numberText(game.bonusTotal()) +
-                                 " credits won in all");
+    EXPECT_EQ(bonus[1].text,
+              "Free plays over: " + core::numberText(game.bonusTotal()) + " credits won in all");
     const auto plays = ofKind(all, "play");
     ASSERT_EQ(plays.size(), 12u);
     EXPECT_EQ(plays[0].text, "Free play 1 of 12: 5 hits, paid " +

@@ -62,9 +62,8 @@ TEST(Description, TheGameScreenBeforeDuringAndAfterADraw) {
     ScreenDescription d = g.describe();
     EXPECT_EQ(d.screen, "game");
     // No bet yet: the board, quick pick, erase, START and AUTO wait for one.
-    EXPECT_EQ(enabledIds(d),
-              (std::set<std::string>{"help", "recall", "stats", "settings", "speed", "credit",
-                                     "bet-one", "bet-max", "home"}));
+    EXPECT_EQ(enabledIds(d), (std::set<std::string>{"help", "recall", "stats", "settings", "speed",
+                                                    "credit", "bet-one", "bet-max", "home"}));
     ASSERT_EQ(d.spots.size(), 80u);
     EXPECT_TRUE(std::none_of(d.spots.begin(), d.spots.end(),
                              [](const accessibility::Spot& s) { return s.enabled; }));
@@ -118,8 +117,8 @@ TEST(Description, ThePanelsTellTheirTitleSectionsAndControls) {
         const char* id;
         const char* title;
         const char* opener;
-        const char* heading;   // one of its sections' headings
-        const char* control;   // one of its own controls besides CLOSE, and its name
+        const char* heading;  // one of its sections' headings
+        const char* control;  // one of its own controls besides CLOSE, and its name
         const char* name;
     };
     const Case cases[] = {
@@ -147,7 +146,8 @@ TEST(Description, ThePanelsTellTheirTitleSectionsAndControls) {
             g.quickPick();
         }
         if (c.kind == screens::PanelKind::Reminder) {  // shown by the program, as an event
-            g.world().scene.queue({platform::InputEvent::Kind::Reminder, 0, 0, g.harness.frame() + 1});
+            g.world().scene.queue(
+                {platform::InputEvent::Kind::Reminder, 0, 0, g.harness.frame() + 1});
         } else {
             ASSERT_TRUE(screens::togglePanel(g.world(), c.kind));
         }

@@ -1,6 +1,8 @@
 // The game's own key focus: Tab's order on each arrangement, Enter on the focused control, the
 // board as one stop walked by the arrows, an open panel's controls, the page's setFocus, and
 // every enabled control reached by Tab.
+#include "access/focus.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "access/focus.h"
 #include "screens/key_focus.h"
 #include "tests/access/access_game.h"
 
@@ -38,8 +39,9 @@ TEST(Focus, TabFollowsEachArrangementsReadingOrder) {
         std::vector<std::string> game, lobby;
     };
     const std::vector<std::string> lobbyWide = {
-        "denom-25(off)", "denom-50", "denom-100", "denom-200", "denom-500", "denom-1000",
-        "denom-2500", "play", "sound", "settings", "help", "recall", "stats", "exit"};
+        "denom-25(off)", "denom-50",   "denom-100", "denom-200", "denom-500",
+        "denom-1000",    "denom-2500", "play",      "sound",     "settings",
+        "help",          "recall",     "stats",     "exit"};
     std::vector<std::string> lobbyTall = lobbyWide;
     std::swap(lobbyTall[8], lobbyTall[9]);  // upright, SETTINGS stands above SOUND
     const Case cases[] = {
@@ -72,7 +74,8 @@ TEST(Focus, TabFollowsEachArrangementsReadingOrder) {
         for (std::size_t i = 0; i < c.game.size(); ++i) {
             g.key(Key::Tab);
             const auto focus = accessibility::focusedId(g.world());
-            walked.push_back(focus && focus->rfind("spot-", 0) == 0 ? "board" : focus.value_or("-"));
+            walked.push_back(focus && focus->rfind("spot-", 0) == 0 ? "board"
+                                                                    : focus.value_or("-"));
         }
         EXPECT_EQ(walked, c.game);
     }
@@ -142,11 +145,11 @@ TEST(Focus, AnOpenPanelHasTheFocusOfItsOwnControls) {
         g.key(Key::Tab);
         visited.insert(accessibility::focusedId(g.world()).value_or("-"));
     }
-    EXPECT_EQ(visited, (std::set<std::string>{"panel-sound-effects", "panel-volume",
-                                               "panel-vibration", "panel-less-motion",
-                                               "panel-turbo", "panel-stop-on-bonus",
-                                               "panel-stop-on-win-of", "panel-stop-below",
-                                               "panel-reminder", "panel-close"}));
+    EXPECT_EQ(visited,
+              (std::set<std::string>{"panel-sound-effects", "panel-volume", "panel-vibration",
+                                     "panel-less-motion", "panel-turbo", "panel-stop-on-bonus",
+                                     "panel-stop-on-win-of", "panel-stop-below", "panel-reminder",
+                                     "panel-close"}));
     ASSERT_TRUE(accessibility::setFocus(g.world(), "panel-volume"));
     g.key(Key::Enter);
     EXPECT_EQ(g.world().additions->settings.volume, 75);

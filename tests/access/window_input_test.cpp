@@ -110,7 +110,8 @@ TEST(WindowInput, APressKeyAndFocusedEnterAreJournaledAsTheirTouchAndReplayToThe
     ASSERT_TRUE(journal) << errors.str();
     access_testing::AccessGame replay;
     for (const auto& event : journal->events) replay.world().scene.queue(event);
-    while (replay.world().scene.frame() < live.game.world().scene.frame()) replay.harness.runFrame();
+    while (replay.world().scene.frame() < live.game.world().scene.frame())
+        replay.harness.runFrame();
     const auto record = [](const core::World& world) {
         std::string dump = app::dumpState(world);
         return dump.substr(0, dump.find("\"objects\""));

@@ -27,9 +27,9 @@ TEST(AnnouncementsOption, WritesEveryAnnouncementOfAReplay) {
     std::ofstream(folder.file("journal.txt")) << "seed 3\n10 press 480 468\n11 release\n"
                                                  "30 press 578 602\n31 release\n40 key q\n"
                                                  "60 press 803 602\n61 release\n";
-    const auto run = runKenoWith(folder, {"--headless", "--replay", folder.file("journal.txt").string(),
-                                          "--frames", "800", "--announcements",
-                                          folder.file("said.txt").string()});
+    const auto run = runKenoWith(
+        folder, {"--headless", "--replay", folder.file("journal.txt").string(), "--frames", "800",
+                 "--announcements", folder.file("said.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto said = lines(folder.file("said.txt"));
     ASSERT_GE(said.size(), 23u);
@@ -52,8 +52,7 @@ TEST(AnnouncementsOption, IsRefusedOutsideAHeadlessRunAndSaysWhyItCannotWrite) {
     const auto nowhere = runKenoWith(
         folder, {"--headless", "--frames", "5", "--announcements", "/no/such/folder/said.txt"});
     EXPECT_EQ(nowhere.exitCode, 5);
-    EXPECT_NE(nowhere.err.find("cannot write the announcements"), std::string::npos)
-        << nowhere.err;
+    EXPECT_NE(nowhere.err.find("cannot write the announcements"), std::string::npos) << nowhere.err;
 }
 
 }  // namespace
