@@ -156,6 +156,8 @@ TEST(Focus, AnOpenPanelHasTheFocusOfItsOwnControls) {
     ASSERT_TRUE(accessibility::setFocus(g.world(), "panel-close"));
     g.key(Key::Enter);
     EXPECT_FALSE(screens::openPanel(g.world()));
+    // The focus goes back to the button that opened the panel.
+    EXPECT_EQ(accessibility::focusedId(g.world()), "settings");
 }
 
 // Every enabled control of each screen is a stop of Tab: all of the game is reachable by keys.
