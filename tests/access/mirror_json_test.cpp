@@ -1,11 +1,12 @@
 // The page's mirror: boxes on the page by the dump's own mapping, and a version that moves
 // exactly when the mirror's text does.
+#include "app/lib/mirror_json.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "access/focus.h"
-#include "app/lib/mirror_json.h"
 #include "app/lib/state_dump.h"
 #include "tests/access/access_game.h"
 
@@ -62,8 +63,7 @@ TEST(Mirror, TheVersionMovesWhenTheMirrorChangesAndOnlyThen) {
     g.tap(core::layout::denomButton(3));
     EXPECT_TRUE(mirror.refresh(g.world(), {}));
     EXPECT_GT(mirror.version(), first);
-    EXPECT_EQ(mirror.json().rfind("{\"version\":" + std::to_string(mirror.version()) + ",", 0),
-              0u);
+    EXPECT_EQ(mirror.json().rfind("{\"version\":" + std::to_string(mirror.version()) + ",", 0), 0u);
     // The focus is part of it.
     const auto before = mirror.version();
     ASSERT_TRUE(accessibility::setFocus(g.world(), "play"));

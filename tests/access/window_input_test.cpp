@@ -8,6 +8,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "access/focus.h"
 #include "access/spoken_words.h"
@@ -117,6 +119,48 @@ TEST(WindowInput, APressKeyAndFocusedEnterAreJournaledAsTheirTouchAndReplayToThe
         return dump.substr(0, dump.find("\"objects\""));
     };
     EXPECT_EQ(record(replay.world()), record(live.game.world()));
+}
+
+// The events of a journal without their frames: what went in, in order.
+std::vector<std::string> eventsOf(const std::string& journal) {
+    std::vector<std::string> out;
+    std::istringstream in(journal);
+    for (std::string line; std::getline(in, line);) {
+        const auto space = line.find(' ');
+        if (line.empty() || line.rfind("seed", 0) == 0 || space == std::string::npos) continue;
+        out.push_back(line.substr(space + 1));
+    }
+    return out;
+}
+
+TEST(WindowInput, APressIsJournaledAsAClickThereIs) {
+    std::vector<std::string> clicked, pressed;
+    for (bool mouse : {true, false}) {
+        LiveGame live;
+        if (!live.loop) GTEST_SKIP() << "no SDL window: " << SDL_GetError();
+        live.runFrames(3);
+        for (const auto& box : {core::layout::kPlay, core::layout::kBetMax}) {
+            if (mouse) {
+                SDL_Event e{};
+                e.type = SDL_MOUSEBUTTONDOWN;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.x = static_cast<Sint32>(box.centreX());
+                e.button.y = static_cast<Sint32>(box.centreY());
+                SDL_PushEvent(&e);
+                live.runFrames(1);
+                e.type = SDL_MOUSEBUTTONUP;
+                SDL_PushEvent(&e);
+            } else {
+                live.loop->pressAt(box.centreX(), box.centreY());
+            }
+            live.runFrames(3);
+        }
+        EXPECT_EQ(live.game.world().s.bet, 10);
+        (mouse ? clicked : pressed) = eventsOf(live.journal.str());
+    }
+    EXPECT_EQ(pressed, clicked);
+    EXPECT_EQ(pressed,
+              (std::vector<std::string>{"press 480 468", "release", "press 679 602", "release"}));
 }
 
 TEST(WindowInput, TheTitleNamesTheScreenAndTheLastGame) {
