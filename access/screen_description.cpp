@@ -281,6 +281,14 @@ ScreenDescription describeIn(const core::World& world, const arrange::Arrangemen
         if ((open && !over) || interstitial) control->enabled = false;
         d.controls.push_back(std::move(*control));
     }
+    // The interstitial takes the touch that closes it, wherever it is.
+    if (interstitial)
+        d.controls.push_back({"ad-close",
+                              Role::Button,
+                              "Close the ad",
+                              true,
+                              std::nullopt,
+                              {layout::kAdTransparent, platform::Placement::Middle, 0}});
     describeBoard(world, open != nullptr || interstitial || ads::overlayUp(world), d);
     describeHud(world, d);
     if (open) {

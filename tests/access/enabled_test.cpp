@@ -65,6 +65,14 @@ const State kStates[] = {
          g.toGameScreen();
          openPanel(g, screens::PanelKind::Stats);
      }},
+    {"Interstitial",
+     [](AccessGame& g) {
+         g.toGameScreen();
+         g.game.ads().loadInterstitial();
+         g.harness.runFrames(platform::SimulatedAds::kReadyAfterFrames + 1);
+         g.game.ads().showInterstitial();
+         ASSERT_TRUE(g.game.ads().interstitialShowing());
+     }},
     {"Autoplay",
      [](AccessGame& g) {
          betAndPick(g);
@@ -117,12 +125,18 @@ TEST_P(EnabledMeansTaken, ForEveryControlOfTheScreen) {
             continue;
         tapped.tap(control->place.box);
         bool taken = everything(untouched) != everything(tapped);
-        // A tap beside an open panel's card closes it, as Back does: no control took it.
-        if (taken && d.panel && !control->enabled) {
+        // A tap beside an open panel's card closes it, as Back does, and any tap closes the
+        // interstitial: no control under them took it.
+        const bool interstitial = untouched.game.ads().interstitialShowing();
+        if (taken && (d.panel || interstitial) && !control->enabled) {
             AccessGame closed;
             state.build(closed);
-            closed.harness.back();
-            closed.harness.runFrame();
+            if (interstitial) {
+                closed.tap(core::layout::kAdTransparent);
+            } else {
+                closed.harness.back();
+                closed.harness.runFrame();
+            }
             taken = everything(closed) != everything(tapped);
         }
         EXPECT_EQ(taken, control->enabled)
