@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_overlay.h"
 #include "app/lib/mirror_json.h"
 #include "app/lib/state_dump.h"
 #include "tests/access/access_game.h"
@@ -64,6 +65,15 @@ const State kStates[] = {
      [](AccessGame& g) {
          g.toGameScreen();
          openPanel(g, screens::PanelKind::Stats);
+     }},
+    {"AdOverlayAfterAGame",
+     [](AccessGame& g) {
+         betAndPick(g);
+         g.playOneGame();
+         g.world().scene.create<ads::AdTransparent>(0, 0, g.world());
+         const auto& box = core::layout::kAdContinue;
+         g.world().scene.create<ads::AdContinue>(box.x, box.y, g.world());
+         g.harness.runFrame();
      }},
     {"Interstitial",
      [](AccessGame& g) {
