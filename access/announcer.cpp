@@ -136,7 +136,7 @@ void Announcer::observe(core::World& world) {
     const int panel = open ? open->number() : 0;
     if (panel != panel_) {
         if (open) {
-            const PanelView view = readPanel(world, *open);
+            const PanelView view = readPanel(*open);
             say(world, "panel", (view.title.empty() ? std::string("Panel") : view.title) + " open");
         } else {
             say(world, "panel", "Panel closed");

@@ -164,7 +164,9 @@ std::vector<Section> sectionsOf(std::vector<Text*> texts) {
                                      texts.begin() + static_cast<std::ptrdiff_t>(end));
         std::stable_sort(row.begin(), row.end(),
                          [](const Text* a, const Text* b) { return a->left() < b->left(); });
-        if (row.size() == 1 && row.front()->size != platform::FontSize::Small &&
+        // A heading is a coloured line in the middle size; a large figure (the reminder's
+        // time played) is a line of its own.
+        if (row.size() == 1 && row.front()->size == platform::FontSize::Medium &&
             !plain(row.front()->color)) {
             sections.push_back({row.front()->text, {}, {}, {}});
         } else if (row.size() == 1) {
@@ -190,8 +192,7 @@ std::vector<Section> sectionsOf(std::vector<Text*> texts) {
 
 }  // namespace
 
-PanelView readPanel(const core::World& world, screens::Panel& panel) {
-    (void)world;
+PanelView readPanel(screens::Panel& panel) {
     CardRecorder card;
     panel.onDraw(card);
     dropRings(card.plates);

@@ -292,7 +292,7 @@ ScreenDescription describeIn(const core::World& world, const arrange::Arrangemen
     describeBoard(world, open != nullptr || interstitial || ads::overlayUp(world), d);
     describeHud(world, d);
     if (open) {
-        d.panel = readPanel(world, *open);
+        d.panel = readPanel(*open);
         d.panel->id = panelId(open->kind());
         d.panel->opener = openerOf(open->kind());
     }

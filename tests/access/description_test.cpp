@@ -158,6 +158,13 @@ TEST(Description, ThePanelsTellTheirTitleSectionsAndControls) {
         EXPECT_EQ(d.panel->title, c.title);
         EXPECT_EQ(d.panel->opener, c.opener);
         EXPECT_TRUE(accessibility::findControl(d, "panel-close"));
+        if (c.kind == screens::PanelKind::Reminder) {
+            ASSERT_FALSE(d.panel->sections.empty());
+            const auto& lines = d.panel->sections.front().lines;
+            ASSERT_GE(lines.size(), 4u);
+            EXPECT_EQ(lines[0], "You have played");
+            EXPECT_EQ(lines[2], "Your net this session");
+        }
         if (c.heading && *c.heading) {
             EXPECT_TRUE(std::any_of(d.panel->sections.begin(), d.panel->sections.end(),
                                     [&](const auto& s) { return s.heading == c.heading; }));
