@@ -1,11 +1,10 @@
 #include "app/lib/mirror_json.h"
 
-#include <cmath>
-
 #include "access/focus.h"
 #include "access/screen_description.h"
 #include "access/spoken_words.h"
 #include "app/lib/json_text.h"
+#include "app/lib/screen_box_json.h"
 
 namespace app {
 
@@ -15,15 +14,7 @@ using accessibility::Control;
 
 std::string boxJson(const core::World& world, const ScreenFit& screen,
                     const accessibility::Place& place) {
-    const arrange::Rect b = accessibility::shownBox(world, screen.arrangement, place);
-    // To a thousandth of a CSS pixel, as the dump's screenBox.
-    const auto css = [](double v) { return jsonNumber(std::round(v * 1000) / 1000); };
-    JsonObject json;
-    json.add("x", css(screen.left + b.x * screen.scale));
-    json.add("y", css(screen.top + b.y * screen.scale));
-    json.add("w", css(b.w * screen.scale));
-    json.add("h", css(b.h * screen.scale));
-    return json.done();
+    return screenBoxJson(screen, accessibility::shownBox(world, screen.arrangement, place));
 }
 
 std::string texts(const std::vector<std::string>& list) {

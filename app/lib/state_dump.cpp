@@ -1,9 +1,8 @@
 #include "app/lib/state_dump.h"
 
-#include <cmath>
-
 #include "app/lib/arranged_view.h"
 #include "app/lib/json_text.h"
+#include "app/lib/screen_box_json.h"
 
 namespace app {
 
@@ -17,20 +16,6 @@ std::string quoted(const std::string& text) {
     return jsonQuoted(text);
 }
 
-std::string screenBoxJson(const platform::Object& o, const ScreenFit& screen,
-                          arrange::Screen table) {
-    const arrange::Rect b = screen.arrangement.box(table, {o.x, o.y, o.w, o.h}, o.placement);
-    // To a thousandth of a CSS pixel: the renderer's scale is a float, whose last digits say
-    // nothing.
-    const auto css = [](double v) { return number(std::round(v * 1000) / 1000); };
-    JsonObject json;
-    json.add("x", css(screen.left + b.x * screen.scale));
-    json.add("y", css(screen.top + b.y * screen.scale));
-    json.add("w", css(b.w * screen.scale));
-    json.add("h", css(b.h * screen.scale));
-    return json.done();
-}
-
 std::string objectJson(const platform::Object& o, const ScreenFit* screen, arrange::Screen table) {
     JsonObject json;
     json.add("name", quoted(o.name()));
@@ -41,7 +26,10 @@ std::string objectJson(const platform::Object& o, const ScreenFit* screen, arran
     json.add("h", number(o.h));
     json.add("frame", number(o.shownFrame()));
     json.add("visible", o.visible ? "true" : "false");
-    if (screen) json.add("screenBox", screenBoxJson(o, *screen, table));
+    if (screen)
+        json.add("screenBox",
+                 screenBoxJson(*screen,
+                               screen->arrangement.box(table, {o.x, o.y, o.w, o.h}, o.placement)));
     return json.done();
 }
 
