@@ -35,6 +35,7 @@
 #include "platform/headless/recording_canvas.h"
 #include "platform/headless/recording_sound.h"
 #include "screens/panels.h"
+#include "tests/support/frame_hash.h"
 #include "tests/support/keno_world.h"
 
 namespace {
@@ -45,6 +46,8 @@ using core::Picture;
 using core::pictureId;
 using platform::InputEvent;
 using platform::Key;
+using testing_support::frameHash;
+using testing_support::HashedObjects;
 using Call = platform::RecordingCanvas::Call;
 
 // One frame's drawing, a line a call.
@@ -117,36 +120,6 @@ std::string motionIn(const Rest& rest) {
         }
     }
     return "";
-}
-
-// The record, every object of the screen (the cosmetic ones too) with its box, frame and
-// visibility, and the frame the scene may idle until.
-std::uint64_t gameHash(const core::World& world) {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto add = [&](double value) {
-        value += 0.0;  // -0 and 0 are the same number
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (std::size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
-    const auto addText = [&](std::string_view text) {
-        for (char c : text) add(static_cast<unsigned char>(c));
-    };
-    core::GameState s = world.s;
-    addText(world.scene.screenName());
-    for (const auto& field : core::scalarFields()) add(s.*(field.member));
-    for (const auto& array : core::arrayFields()) {
-        const double* values = array.data(s);
-        for (int i = 1; i <= array.size; ++i) add(values[i]);
-    }
-    for (const platform::Object* o : world.scene.objects()) {
-        addText(o->name());
-        for (double v : {double(o->number()), o->x, o->y, o->w, o->h, double(o->shownFrame()),
-                         o->visible ? 1.0 : 0.0})
-            add(v);
-    }
-    const auto idle = world.scene.idleUntil();
-    add(idle ? static_cast<double>(*idle) : -1.0);
-    return hash;
 }
 
 // The real game with its additions, drawn to a recording canvas, each frame's drawing kept
@@ -394,7 +367,8 @@ TEST(LessMotion, AJournalPlaysTheSameGameWithAndWithout) {
             p->harness.runFrame();
             if (const std::string name = resting(*p); !name.empty()) p->keepAs(name);
         }
-        if (gameHash(still.world()) != gameHash(moving.world())) {
+        if (frameHash(still.world(), HashedObjects::All) !=
+            frameHash(moving.world(), HashedObjects::All)) {
             ASSERT_EQ(dump(still), dump(moving)) << "at frame " << still.harness.frame();
         }
     }

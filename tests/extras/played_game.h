@@ -21,38 +21,15 @@
 #include "platform/headless/null_services.h"
 #include "platform/headless/recording_sound.h"
 #include "screens/panels.h"
+#include "tests/support/frame_hash.h"
 #include "tests/support/keno_world.h"
 
 namespace testing_support {
 
-// What the golden replays compare of a frame (the record, the screen, the objects of the
-// rules), without the frame the scene may idle until: a pending timer of autoplay and a
-// journal's coming press hold the scene awake alike.
+// What the golden replays compare of a frame, without the frame the scene may idle until: a
+// pending timer of autoplay and a journal's coming press hold the scene awake alike.
 inline std::uint64_t recordHash(const core::World& world) {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto add = [&](double value) {
-        value += 0.0;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (std::size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
-    const auto addText = [&](std::string_view text) {
-        for (char c : text) add(static_cast<unsigned char>(c));
-    };
-    core::GameState s = world.s;
-    addText(world.scene.screenName());
-    for (const auto& field : core::scalarFields()) add(s.*(field.member));
-    for (const auto& array : core::arrayFields()) {
-        const double* values = array.data(s);
-        for (int i = 1; i <= array.size; ++i) add(values[i]);
-    }
-    for (const platform::Object* o : world.scene.objects()) {
-        if (o->outsideTheRules()) continue;
-        addText(o->name());
-        for (double v : {double(o->number()), o->x, o->y, o->w, o->h, double(o->shownFrame()),
-                         o->visible ? 1.0 : 0.0})
-            add(v);
-    }
-    return hash;
+    return frameHash(world, HashedObjects::OfTheRules);
 }
 
 struct PlayedGame {

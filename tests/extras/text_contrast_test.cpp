@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_overlay.h"
 #include "app/window/not_saved_notice.h"
 #include "core/added_places.h"
 #include "extras/autoplay.h"
@@ -472,13 +471,7 @@ TEST(TextContrast, TheReminder) {
 TEST(TextContrast, TheAdOverlaysSummary) {
     ContrastGame t;
     t.readyATenSpotGame();
-    for (int game = 0; game < 12 && !ads::overlayUp(t.world); ++game) {
-        t.script(t.balls({}, 80));
-        t.pressStart();
-        ASSERT_TRUE(t.harness.runUntil(
-            [&] { return t.s().ispicking == 0 || ads::overlayUp(t.world); }, 5000));
-    }
-    ASSERT_TRUE(ads::overlayUp(t.world));
+    ASSERT_TRUE(t.loseGamesUntilTheAdOverlay());
     t.expectReadable("ad overlay");
 }
 

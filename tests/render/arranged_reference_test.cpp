@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "ads/ad_overlay.h"
 #include "render/headless_picture.h"
 #include "screens/help_panel.h"
 #include "screens/panels.h"
@@ -100,13 +99,7 @@ TEST(ArrangedReferencePictures, WinCurtainWithTheBonusTotalWideAndTall) {
 TEST(ArrangedReferencePictures, AdOverlayWideAndTall) {
     ArrangedScreens t;
     t.readyATenSpotGame();
-    for (int game = 0; game < 12 && !ads::overlayUp(t.world); ++game) {
-        t.script(t.balls({}, 80));
-        t.pressStart();
-        ASSERT_TRUE(t.harness.runUntil(
-            [&] { return t.s().ispicking == 0 || ads::overlayUp(t.world); }, 5000));
-    }
-    ASSERT_TRUE(ads::overlayUp(t.world));
+    ASSERT_TRUE(t.loseGamesUntilTheAdOverlay());
     t.shoot("wide-ad-overlay", 844, 390);
     t.shoot("tall-ad-overlay", 390, 844);
 }

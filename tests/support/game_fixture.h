@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_overlay.h"
 #include "core/layout.h"
 #include "core/steps.h"
 #include "game/crown.h"
@@ -81,6 +82,17 @@ struct GameFixture : KenoWorld {
         script(balls({1, 2, 3, 4, 5}, 80));
         pressStart();
         return harness.runUntil([&] { return s().bigbonus == 1; }, 20000);
+    }
+    // Ten-spot games without a hit until the cadence puts the ad overlay up; true once it is.
+    bool loseGamesUntilTheAdOverlay() {
+        for (int game = 0; game < 12 && !ads::overlayUp(world); ++game) {
+            script(balls({}, 80));
+            pressStart();
+            if (!harness.runUntil([&] { return s().ispicking == 0 || ads::overlayUp(world); },
+                                  5000))
+                return false;
+        }
+        return ads::overlayUp(world);
     }
     // START with these balls, then wait until the game is finished.
     void playGame(const std::vector<int>& drawn) {
