@@ -31,13 +31,16 @@ keno_layer(screens FOLDERS screens USES controls fx)
 # facts and reminder, the hot and cold numbers. They add objects, panels and files of their
 # own, and change no field of the record.
 keno_layer(extras FOLDERS extras USES screens)
+# The screen told for assistive technology (its controls, the board, the HUD, an open panel),
+# the announcements of what happens, and the key focus over every control.
+keno_layer(access FOLDERS access USES extras arrange)
 
 # The pictures painted and the sounds synthesized by code, and the renderer that shows them.
 keno_layer(art FOLDERS art USES sdl arrange SOURCES ${KENO_FONT_SOURCES})
 keno_layer(render FOLDERS render USES art arrange DESKTOP_ONLY render/headless_picture.cpp)
 
 # What the programs share (options, the data folder, journals, dumps), and the window's loop.
-keno_layer(app FOLDERS app/lib USES extras arrange)
+keno_layer(app FOLDERS app/lib USES access)
 keno_layer(window FOLDERS app/window USES app render headless
            DESKTOP_ONLY app/window/screenshot.cpp app/window/window_run.cpp)
 
@@ -65,6 +68,7 @@ keno_layer(fx_tests KIND tests FOLDERS tests/fx USES app test_support DESKTOP)
 keno_layer(arrange_tests KIND tests FOLDERS tests/arrange USES arrange test_support DESKTOP)
 keno_layer(screens_tests KIND tests FOLDERS tests/screens USES screens test_support DESKTOP)
 keno_layer(extras_tests KIND tests FOLDERS tests/extras USES window render test_support DESKTOP)
+keno_layer(access_tests KIND tests FOLDERS tests/access USES window render test_support DESKTOP)
 keno_layer(art_tests KIND tests FOLDERS tests/art USES render DESKTOP)
 keno_layer(render_tests KIND tests FOLDERS tests/render USES render extras test_support DESKTOP)
 keno_layer(app_tests KIND tests FOLDERS tests/app USES app test_support DESKTOP)

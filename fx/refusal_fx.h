@@ -26,6 +26,8 @@ public:
     void onDraw(platform::Canvas& canvas) override;
     std::uint64_t nextChange(std::uint64_t frame) const override;
     Hint showing() const { return hint_; }
+    // The frame the hint shown began.
+    std::uint64_t shownSince() const { return start_; }
 
     static constexpr int kPulseFrames = 48;
     static constexpr int kPulseStep = 6;

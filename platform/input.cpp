@@ -25,11 +25,25 @@ const char* kindName(InputEvent::Kind kind) {
 
 namespace {
 constexpr std::pair<Key, std::string_view> kKeyNames[] = {
-    {Key::Space, "space"}, {Key::Enter, "enter"}, {Key::Up, "up"}, {Key::Down, "down"},
-    {Key::Left, "left"},   {Key::Right, "right"}, {Key::B, "b"},   {Key::E, "e"},
-    {Key::H, "h"},         {Key::M, "m"},         {Key::Q, "q"},   {Key::R, "r"},
-    {Key::S, "s"},         {Key::A, "a"},         {Key::G, "g"},   {Key::O, "o"},
+    {Key::Space, "space"},
+    {Key::Enter, "enter"},
+    {Key::Up, "up"},
+    {Key::Down, "down"},
+    {Key::Left, "left"},
+    {Key::Right, "right"},
+    {Key::B, "b"},
+    {Key::E, "e"},
+    {Key::H, "h"},
+    {Key::M, "m"},
+    {Key::Q, "q"},
+    {Key::R, "r"},
+    {Key::S, "s"},
+    {Key::A, "a"},
+    {Key::G, "g"},
+    {Key::O, "o"},
     {Key::T, "t"},
+    {Key::Tab, "tab"},
+    {Key::Backtab, "backtab"},
 };
 }  // namespace
 

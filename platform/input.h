@@ -5,8 +5,29 @@
 
 namespace platform {
 
-// The keys the game listens to, besides Back (Escape), which is an event of its own.
-enum class Key { Space, Enter, Up, Down, Left, Right, B, E, H, M, Q, R, S, A, G, O, T };
+// The keys the game listens to, besides Back (Escape), which is an event of its own. Backtab is
+// Shift+Tab.
+enum class Key {
+    Space,
+    Enter,
+    Up,
+    Down,
+    Left,
+    Right,
+    B,
+    E,
+    H,
+    M,
+    Q,
+    R,
+    S,
+    A,
+    G,
+    O,
+    T,
+    Tab,
+    Backtab
+};
 
 // One input event, stamped with the frame in whose input phase it is handled.
 // Coordinates are layout units; `key` is read only by a Key event. A Reminder is the moment the

@@ -194,6 +194,7 @@ void Scene::runFrame(Canvas* canvas) {
     touch();
     if (canvas) draw(*canvas);
     compact();
+    if (frameObserver_) frameObserver_();
 }
 
 void Scene::move() {

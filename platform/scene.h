@@ -143,6 +143,8 @@ public:
 
     // Runs one frame: input, timers, step, motion, touch, draw (when a canvas is given).
     void runFrame(Canvas* canvas);
+    // Called at the end of every frame run, to watch what it did; it must change nothing.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
     // The number of the frame last run (0 before the first).
     std::uint64_t frame() const { return frame_; }
 
@@ -229,6 +231,7 @@ private:
     std::string screenName_;
     std::string nextScreenName_;
     std::function<void()> nextScreen_;
+    std::function<void()> frameObserver_;
     KeyHandler keyHandler_;
     std::function<void()> reminderHandler_;
     bool anyDead_ = false;

@@ -18,6 +18,10 @@ public:
     int spot() const { return spot_; }
     // Moves by whole columns and rows, stopping at the board's edges.
     void move(int columns, int rows);
+    // Stands on spot `spot` (1 to 80; another number is ignored).
+    void moveTo(int spot) {
+        if (spot >= 1 && spot <= core::kSpots) spot_ = spot;
+    }
 
 private:
     int spot_ = 1;

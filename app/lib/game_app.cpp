@@ -28,6 +28,7 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
       game_(sound_, store_, device_, options_.seed) {
     store_.setDurable(options_.durableSaves);
     extras::install(world_, additions_);
+    assistance_.install(world_);
     std::vector<platform::IniFileStore::Key> keys;
     for (const auto& key : core::saveKeys()) keys.push_back({key.section, key.key});
     store_.expectKeys(std::move(keys));

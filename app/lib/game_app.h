@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "access/assistance.h"
 #include "app/lib/game_world.h"
 #include "app/lib/player_device.h"
 #include "app/lib/player_sound.h"
@@ -56,6 +57,8 @@ public:
     core::World& world() { return world_; }
     platform::SimulatedAds& ads() { return game_.ads; }
     platform::IniFileStore& store() { return store_; }
+    // The announcer and the key focus's order (access/).
+    accessibility::Assistance& assistance() { return assistance_; }
     // Why the game is not wholly saved now, for the window's notice.
     SaveNotice saveNotice() const { return app::saveNotice(store_, files_); }
     // Whether the live program should show the session's reminder now (see extras/reminder.h):
@@ -77,6 +80,7 @@ private:
     PlayerDevice device_;  // the program's device, likewise
     GameWorld game_;
     core::World& world_ = game_.world;
+    accessibility::Assistance assistance_;
 };
 
 }  // namespace app

@@ -1,51 +1,21 @@
 #include "app/lib/state_dump.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "app/lib/arranged_view.h"
+#include "app/lib/json_text.h"
 
 namespace app {
 
 namespace {
 
-// JSON has no infinities or NaN; the record never holds one, but a dump must stay valid.
 std::string number(double value) {
-    if (!std::isfinite(value)) return "null";
-    if (value == 0) return "0";  // also -0
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc{} ? std::string(buffer, ptr) : "null";
+    return jsonNumber(value);
 }
 
 std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return jsonQuoted(text);
 }
-
-class JsonObject {
-public:
-    void add(const std::string& key, const std::string& json) {
-        text_ += (text_.empty() ? "{" : ",") + quoted(key) + ":" + json;
-    }
-    std::string done() const { return text_.empty() ? "{}" : text_ + "}"; }
-
-private:
-    std::string text_;
-};
 
 std::string screenBoxJson(const platform::Object& o, const ScreenFit& screen,
                           arrange::Screen table) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "access/focus.h"
+#include "access/spoken_words.h"
 #include "app/window/arranged_canvas.h"
 #include "app/window/arranged_fit.h"
 #include "app/window/not_saved_notice.h"
@@ -40,6 +42,7 @@ WindowLoop::WindowLoop(Setup setup)
         (info.flags & SDL_RENDERER_SOFTWARE) == 0)
         s_.look.cacheFrames();
     s_.look.arrange(arrangement_);
+    s_.game.assistance().setArrangement(arrangement_);
     noteAds();
     refit();
 }
@@ -55,6 +58,7 @@ void WindowLoop::refit() {
             if (auto release = pointer_.cancel()) deliver(*release);
             arrangement_ = a;
             s_.look.arrange(arrangement_);
+            s_.game.assistance().setArrangement(arrangement_);
             dirty_ = mustShow_ = true;
         }
     }
@@ -70,6 +74,7 @@ ScreenFit WindowLoop::screenFit() const {
 }
 
 void WindowLoop::deliver(const platform::InputEvent& event) {
+    if (event.kind == platform::InputEvent::Kind::Key) return key(event.key);
     for (const platform::InputEvent& e : arranged_.translate(event, arrangement_, s_.game.world(),
                                                              s_.game.ads().interstitialShowing()))
         send(e);
@@ -81,6 +86,44 @@ void WindowLoop::send(platform::InputEvent event) {
     event.frame = scene.frame() + 1;
     scene.queue(event);
     if (s_.journal) s_.journal->write(event);
+}
+
+void WindowLoop::pressAt(double layoutX, double layoutY) {
+    if (releaseAfter_) send({platform::InputEvent::Kind::Release});
+    send({platform::InputEvent::Kind::Press, layoutX, layoutY});
+    releaseAfter_ = s_.game.world().scene.frame() + 1;
+}
+
+void WindowLoop::key(platform::Key key) {
+    // Enter presses the focused control where it stands, journaled as the press it is: the
+    // focus is the screen's and no part of the journal, so a replay on a screen of another
+    // shape presses the same control.
+    if (key == platform::Key::Enter) {
+        if (const auto control = accessibility::focusedControl(s_.game.world())) {
+            pressAt(control->place.box.centreX(), control->place.box.centreY());
+            return;
+        }
+    }
+    send({platform::InputEvent::Kind::Key, 0, 0, 0, key});
+}
+
+void WindowLoop::back() {
+    send({platform::InputEvent::Kind::Back});
+}
+
+void WindowLoop::releaseDue() {
+    if (releaseAfter_ && s_.game.world().scene.frame() >= *releaseAfter_) {
+        releaseAfter_.reset();
+        send({platform::InputEvent::Kind::Release});
+    }
+}
+
+void WindowLoop::showTitle() {
+    if (!s_.titleFollowsGame) return;
+    std::string title = accessibility::windowTitle(s_.game.world());
+    if (title == title_) return;
+    title_ = std::move(title);
+    SDL_SetWindowTitle(s_.window.window(), title_.c_str());
 }
 
 void WindowLoop::handle(const SDL_Event& e) {
@@ -171,6 +214,7 @@ bool WindowLoop::runHiddenFrames() {
     core::World& world = s_.game.world();
     platform::Scene& scene = world.scene;
     for (int hidden = 0; extras::hideAnother(world, hidden); ++hidden) {
+        releaseDue();
         // The frame --frames ends on is shown.
         if (s_.lastFrame && scene.frame() + 1 >= *s_.lastFrame) break;
         if (unchangedNext()) {
@@ -212,6 +256,7 @@ bool WindowLoop::iterate() {
             done_ = true;
             return false;
         }
+        releaseDue();
         const std::uint64_t next = scene.frame() + 1;
         const bool target = s_.lastFrame && next >= *s_.lastFrame;
         const bool lastOwed = step_.untilNext() > 0 || target;
@@ -234,6 +279,7 @@ bool WindowLoop::iterate() {
             return false;
         }
     }
+    showTitle();
     // Only once the first frame is on screen, and only if the run goes on after it.
     if (presented_ > 0 && s_.afterFirstFrame) std::exchange(s_.afterFirstFrame, nullptr)();
     return true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/lib/arranged_input.h"
 #include "app/lib/game_app.h"
@@ -37,6 +38,7 @@ public:
         std::function<void()> afterFirstFrame;   // work that need not delay the first frame
         std::function<void()> eachPass;          // at the start of every pass
         ThinnedSound* thinnedSound = nullptr;    // the game's sound, thinned at turbo
+        bool titleFollowsGame = true;  // the window's title names the screen and the last game
     };
     explicit WindowLoop(Setup setup);
 
@@ -45,6 +47,14 @@ public:
     bool iterate();
     // Runs passes until the game is over, sleeping on the event queue between them.
     void run();
+
+    // Input from outside the window (the page's mirror), as the window's own would come: a
+    // press at a layout point, sent as a touch's press is and let go at the next frame run; a
+    // key as the keyboard's (Enter with the key focus on a control presses that control, as
+    // from the keyboard); Back.
+    void pressAt(double layoutX, double layoutY);
+    void key(platform::Key key);
+    void back();
 
     std::uint64_t presented() const { return presented_; }
     // The arrangement shown and where it stands in the window, in window points (for the dump).
@@ -55,6 +65,9 @@ private:
     // An event of the pointer, in the arrangement's units: the scene's events for it.
     void deliver(const platform::InputEvent& event);
     void send(platform::InputEvent event);
+    // The release of a press made by pressAt, once the frame of the press has run.
+    void releaseDue();
+    void showTitle();
     // Follows the safe area's size and place on the output (a resize, a turn, a new safe area):
     // the arrangement is chosen by its size, the pointer maps through its fit, and a change
     // draws the screen again.
@@ -83,6 +96,8 @@ private:
     SDL_FPoint safe_{0, 0};  // the safe area's size the arrangement was chosen by
     arrange::Arrangement arrangement_ = arrange::Arrangement::cabinet();
     ArrangedInput arranged_;
+    std::optional<std::uint64_t> releaseAfter_;  // the frame of a pressAt not yet let go
+    std::string title_;
     struct AdState {
         bool banner = false;
         int x = 0, y = 0;

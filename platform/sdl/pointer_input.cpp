@@ -43,6 +43,8 @@ std::optional<Key> gameKey(SDL_Keycode code) {
             return Key::O;
         case SDLK_t:
             return Key::T;
+        case SDLK_TAB:
+            return Key::Tab;
         default:
             return std::nullopt;
     }
@@ -111,6 +113,8 @@ std::optional<InputEvent> PointerInput::translate(const SDL_Event& e) {
                 return InputEvent{Kind::Back, 0, 0, 0};
             // With Ctrl, Alt or the system key held the key is the desktop's, not the game's.
             if (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) break;
+            if (key == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT))
+                return InputEvent{Kind::Key, 0, 0, 0, Key::Backtab};
             if (key) return InputEvent{Kind::Key, 0, 0, 0, *key};
             break;
         }

@@ -19,6 +19,15 @@ std::string gJournalTaken;  // what the page's last Module['journal']() copies
 std::function<std::uint64_t()> gFrame;
 std::function<std::string()> gArrangement;
 std::string gArrangementTaken;  // what the page's last Module['arrangement']() reads
+web::MirrorHooks gMirror;
+std::string gMirrorTaken;  // what the page's last Module['mirror']() or announcements() read
+
+// A string the page made with stringToNewUTF8, read and given back.
+std::string taken(char* text) {
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
 }  // namespace
 
 // Called by the page once the stored files are in memory.
@@ -49,6 +58,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE double web_frame() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* web_arrangement_take() {
     gArrangementTaken = gArrangement ? gArrangement() : std::string("null");
     return gArrangementTaken.c_str();
+}
+
+// Called by the page's mirror (Module['mirror'] and the rest, below).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_mirror_take() {
+    gMirrorTaken = gMirror.mirror ? gMirror.mirror() : std::string("null");
+    return gMirrorTaken.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double web_mirror_version() {
+    return gMirror.version ? gMirror.version() : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int web_mirror_press(char* id) {
+    const std::string given = taken(id);
+    return gMirror.press && gMirror.press(given) ? 1 : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int web_mirror_focus(char* id) {
+    const std::string given = taken(id);
+    return gMirror.focus && gMirror.focus(given) ? 1 : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int web_mirror_key(char* name) {
+    const std::string given = taken(name);
+    return gMirror.key && gMirror.key(given) ? 1 : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_announcements_take() {
+    gMirrorTaken = gMirror.announcements ? gMirror.announcements() : std::string("[]");
+    return gMirrorTaken.c_str();
 }
 
 // The page's side of these is in web/app/page/main.js.
@@ -122,6 +156,28 @@ EM_JS(void, web_offer_arrangement, (), {
     };
 });
 
+EM_JS(void, web_offer_mirror, (), {
+    Module['mirror'] = function() {
+        return JSON.parse(UTF8ToString(_web_mirror_take()));
+    };
+    Module['mirrorVersion'] = function() {
+        return _web_mirror_version();
+    };
+    // The strings go over as made by stringToNewUTF8; the program frees them.
+    Module['mirrorPress'] = function(id) {
+        return !!_web_mirror_press(stringToNewUTF8(String(id)));
+    };
+    Module['mirrorFocus'] = function(id) {
+        return !!_web_mirror_focus(stringToNewUTF8(id == null ? '' : String(id)));
+    };
+    Module['mirrorKey'] = function(name) {
+        return !!_web_mirror_key(stringToNewUTF8(String(name)));
+    };
+    Module['announcements'] = function() {
+        return JSON.parse(UTF8ToString(_web_announcements_take()));
+    };
+});
+
 EM_JS(bool, web_prefers_reduced_motion, (), {
     return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
 });
@@ -184,6 +240,11 @@ void offerFrame(std::function<std::uint64_t()> frame) {
 void offerArrangement(std::function<std::string()> dump) {
     gArrangement = std::move(dump);
     web_offer_arrangement();
+}
+
+void offerMirror(MirrorHooks hooks) {
+    gMirror = std::move(hooks);
+    web_offer_mirror();
 }
 
 bool covered() {

@@ -39,6 +39,21 @@ void offerFrame(std::function<std::uint64_t()> frame);
 // The page's Module['arrangement']() gives the JSON `dump` returns then, as an object: the
 // arrangement shown and where each object is on the page (app::dumpState with its screen).
 void offerArrangement(std::function<std::string()> dump);
+// What the page's hidden mirror of the screen calls (for assistive technology):
+// Module['mirror']() the screen as JSON (null before the game started), ['mirrorVersion']() a
+// number that changes whenever it does, ['mirrorPress'](id) a press on that control as a touch
+// at its middle, ['mirrorFocus'](id or null) the game's key focus, ['mirrorKey'](name) a key
+// as the keyboard's (the journal's names, "back" for Escape), ['announcements']() the
+// announcements since the last call, as a list.
+struct MirrorHooks {
+    std::function<std::string()> mirror;
+    std::function<double()> version;
+    std::function<bool(const std::string&)> press;
+    std::function<bool(const std::string&)> focus;  // "" for none
+    std::function<bool(const std::string&)> key;
+    std::function<std::string()> announcements;  // a JSON list
+};
+void offerMirror(MirrorHooks hooks);
 // True while one of the page's own screens covers the game (Module['covered']): the game waits.
 bool covered();
 // The browser's prefers-reduced-motion asks for less motion.

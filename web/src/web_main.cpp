@@ -10,9 +10,12 @@
 #include <optional>
 #include <sstream>
 
+#include "access/focus.h"
+#include "access/screen_description.h"
 #include "app/lib/game_app.h"
 #include "app/lib/game_app_options.h"
 #include "app/lib/journal.h"
+#include "app/lib/mirror_json.h"
 #include "app/lib/start_files.h"
 #include "app/lib/state_dump.h"
 #include "app/window/window_loop.h"
@@ -128,6 +131,57 @@ struct Game {
                                safe.right, safe.bottom});
     }
 
+    // The page's mirror is read again only when a frame ran, the screen's fit changed or the
+    // page asked for something since.
+    void refreshMirror() {
+        const app::ScreenFit fit = loop.screenFit();
+        const std::uint64_t now = app.world().scene.frame();
+        const bool sameFit = fit.arrangement == mirrorFit.arrangement &&
+                             fit.left == mirrorFit.left && fit.top == mirrorFit.top &&
+                             fit.scale == mirrorFit.scale;
+        if (mirror.version() != 0 && !mirrorAsked && now == mirrorFrame && sameFit) return;
+        mirror.refresh(app.world(), fit);
+        mirrorFit = fit;
+        mirrorFrame = now;
+        mirrorAsked = false;
+    }
+
+    bool mirrorPress(const std::string& id) {
+        core::World& world = app.world();
+        const auto control = accessibility::findControl(accessibility::describe(world), id);
+        if (!control || !control->enabled) return false;
+        loop.pressAt(control->place.box.centreX(), control->place.box.centreY());
+        mirrorAsked = true;
+        return true;
+    }
+
+    bool mirrorKey(const std::string& name) {
+        mirrorAsked = true;
+        if (name == "back") {
+            loop.back();
+            return true;
+        }
+        const auto key = platform::keyNamed(name);
+        if (!key) return false;
+        loop.key(*key);
+        return true;
+    }
+
+    bool mirrorFocus(const std::string& id) {
+        mirrorAsked = true;
+        return accessibility::setFocus(app.world(), id);
+    }
+
+    std::string announcements() {
+        std::string list = "[";
+        bool first = true;
+        for (const auto& a : app.assistance().announcer().take()) {
+            list += (first ? "" : ",") + app::announcementJson(a);
+            first = false;
+        }
+        return list + "]";
+    }
+
     static app::GameAppOptions options() {
         app::GameAppOptions o;
         o.dataFolder = kDataFolder;
@@ -159,6 +213,10 @@ struct Game {
     bool bonus = false;
     bool played = false;  // a game has ended since the page loaded
     int panel = 0;        // the kind of the open panel, 0 for none
+    app::Mirror mirror;
+    app::ScreenFit mirrorFit;
+    std::uint64_t mirrorFrame = 0;
+    bool mirrorAsked = false;  // the page pressed, focused or keyed since the last refresh
 };
 
 struct Page {
@@ -217,6 +275,7 @@ void frame(void* context) {
     if (page.covered) return;
     const bool going = page.game->loop.iterate();
     page.game->reportProgress();
+    page.game->refreshMirror();
     if (going) return;
     emscripten_cancel_main_loop();
     std::puts("ended");
@@ -252,6 +311,24 @@ int main() {
     web::offerJournal([] { return page.journal.str(); });
     web::offerFrame([] { return page.game ? page.game->app.world().scene.frame() : 0; });
     web::offerArrangement([] { return page.game ? page.game->onScreen() : std::string("null"); });
+    web::offerMirror({
+        .mirror =
+            [] {
+                if (!page.game) return std::string("null");
+                page.game->refreshMirror();
+                return page.game->mirror.json();
+            },
+        .version =
+            [] {
+                if (!page.game) return 0.0;
+                page.game->refreshMirror();
+                return static_cast<double>(page.game->mirror.version());
+            },
+        .press = [](const std::string& id) { return page.game && page.game->mirrorPress(id); },
+        .focus = [](const std::string& id) { return page.game && page.game->mirrorFocus(id); },
+        .key = [](const std::string& name) { return page.game && page.game->mirrorKey(name); },
+        .announcements = [] { return page.game ? page.game->announcements() : std::string("[]"); },
+    });
     web::mountSavedFolder(kDataFolder);
     emscripten_set_main_loop_arg(frame, &page, 0, false);
     return 0;

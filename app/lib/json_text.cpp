@@ -1,0 +1,35 @@
+#include "app/lib/json_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace app {
+
+// JSON has no infinities or NaN; the record never holds one, but a dump must stay valid.
+std::string jsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    if (value == 0) return "0";  // also -0
+    char buffer[64];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, ptr) : "null";
+}
+
+std::string jsonQuoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace app
