@@ -168,7 +168,7 @@ EM_JS(void, web_offer_mirror, (), {
         return !!_web_mirror_press(stringToNewUTF8(String(id)));
     };
     Module['mirrorFocus'] = function(id) {
-        return !!_web_mirror_focus(stringToNewUTF8(id == null ? '' : String(id)));
+        return !!_web_mirror_focus(stringToNewUTF8(id == null ? "" : String(id)));
     };
     Module['mirrorKey'] = function(name) {
         return !!_web_mirror_key(stringToNewUTF8(String(name)));

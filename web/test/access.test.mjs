@@ -69,7 +69,9 @@ async function checkTree(phone, what) {
     assert.equal(dialog?.name, mirror.panel.title, `the panel's dialog ${what}`);
     assert.equal(dialog.properties.modal, true);
   }
-  if (mirror.board) assert.ok(tree.some((n) => n.role === 'grid' && n.name === 'Board'));
+  if (mirror.board && !mirror.panel) {
+    assert.ok(tree.some((n) => n.role === 'grid' && n.name === 'Board'));
+  }
 }
 
 // Checks one state: no violation, and the tree as the program describes it.
@@ -120,6 +122,17 @@ async function pressControl(phone, id) {
 const spotLabel = async (phone, k) =>
   (await mirrorOf(phone)).board.spots.find((s) => s.number === k).label;
 
+// On the game screen, through the tree: BET MAX and the top row marked.
+async function readyByTree(phone) {
+  await pressControl(phone, 'bet-max');
+  for (const k of topRow) {
+    const from = phone.lines.length;
+    await pressInTree(phone.page, 'button', await spotLabel(phone, k));
+    await phone.waitFor(/^\d+ release$/, {from});
+  }
+  await mirrorShows(phone, () => window.Module.mirror().board.spots[9].pressed);
+}
+
 describe('a whole game through the accessibility tree', () => {
   test('PLAY, BET MAX, ten spots and START by the tree, the bonus too, clean at each state; the same game as by touch', async (t) => {
     const phone = await browser.open(portrait, {query: `?seed=${bonusSeed}`});
@@ -131,13 +144,7 @@ describe('a whole game through the accessibility tree', () => {
     await pressInTree(phone.page, 'button', 'PLAY');
     await phone.waitFor('screen ClassicRoom', {from});
     await mirrorShows(phone, () => window.Module.mirror()?.board);
-    await pressControl(phone, 'bet-max');
-    for (const k of topRow) {
-      from = phone.lines.length;
-      await pressInTree(phone.page, 'button', await spotLabel(phone, k));
-      await phone.waitFor(/^\d+ release$/, {from});
-    }
-    await mirrorShows(phone, () => window.Module.mirror().board.spots[9].pressed);
+    await readyByTree(phone);
     await checkState(phone, 'with ten spots marked');
 
     from = phone.lines.length;
@@ -205,6 +212,8 @@ describe('the panels and the ad overlay', () => {
         await pressInTree(phone.page, 'button', 'PLAY');
         await mirrorShows(phone, () => window.Module.mirror()?.board);
       }
+      // Autoplay wants a ticket and a bet.
+      if (opener === 'auto') await readyByTree(phone);
       await pressControl(phone, opener);
       await mirrorShows(phone, () => window.Module.mirror().panel);
       const panel = (await mirrorOf(phone)).panel;
@@ -231,14 +240,8 @@ describe('the panels and the ad overlay', () => {
   });
 
   test('the ad overlay, after the twelfth losing game, is clean and Continue closes it', async () => {
-    // Ten spots and a bet, then autoplay at instant turbo, run again as often as it stops,
+    // With the ticket and bet above, autoplay at instant turbo, run again as often as it stops,
     // until the ad overlay is up.
-    await pressControl(phone, 'bet-max');
-    for (const k of topRow) {
-      const from = phone.lines.length;
-      await pressInTree(phone.page, 'button', await spotLabel(phone, k));
-      await phone.waitFor(/^\d+ release$/, {from});
-    }
     await phone.page.evaluate(() => window.Module.mirrorKey('t'));
     await phone.page.evaluate(() => window.Module.mirrorKey('t'));
     await phone.page.evaluate(() => window.Module.mirrorKey('t'));
@@ -273,14 +276,13 @@ describe('the panels and the ad overlay', () => {
   });
 });
 
-// The live region's updates from now on, kept by the page.
+// The live region's updates from now on, kept by the page in `window.heard`.
 function listen(page) {
   return page.evaluate(() => {
     const live = document.getElementById('mirror-live');
     window.heard = [];
-    new MutationObserver(() => window.heard.push(live.textContent)).observe(live, {
-      childList: true,
-    });
+    window.hearing ??= new MutationObserver(() => window.heard.push(live.textContent));
+    window.hearing.observe(live, {childList: true});
   });
 }
 
@@ -299,12 +301,7 @@ describe('the live region', () => {
     await mirrorShows(phone, () => window.Module.mirror()?.screen === 'lobby');
     await pressInTree(phone.page, 'button', 'PLAY');
     await mirrorShows(phone, () => window.Module.mirror()?.board);
-    await pressControl(phone, 'bet-max');
-    for (const k of topRow) {
-      const from = phone.lines.length;
-      await pressInTree(phone.page, 'button', await spotLabel(phone, k));
-      await phone.waitFor(/^\d+ release$/, {from});
-    }
+    await readyByTree(phone);
     // Speeds 1, 2 and 3 (the SPEED button steps them), then instant turbo at speed 3.
     for (const pace of ['speed 1', 'speed 2', 'speed 3', 'instant turbo']) {
       if (pace === 'instant turbo') {
@@ -313,18 +310,38 @@ describe('the live region', () => {
       const speed = await phone.page.evaluate(() => window.Module.arrangement().speedpick);
       if (pace.startsWith('speed')) assert.equal(`speed ${speed}`, pace);
       await listen(phone.page);
-      const from = phone.lines.length;
+      await mirrorShows(phone, () =>
+        window.Module.mirror().controls.some((c) => c.id === 'start' && c.enabled),
+      );
+      // At instant turbo the game ends between two shown frames: its end is the record's.
+      const played = (state) => state.wins + state.losses;
+      const before = played(await phone.state());
       await pressControl(phone, 'start');
-      await phone.waitFor('game over', {from, timeout: 60000});
-      const balls = (await phone.state()).z;
+      await phone.page.waitForFunction(
+        (before) => {
+          const state = window.Module.arrangement();
+          return state.wins + state.losses > before && !state.ispicking;
+        },
+        before,
+        {timeout: 60000, polling: 100},
+      );
+      await mirrorShows(phone, () => true);
+      // The balls drawn, and the last, as the board shows them at the end.
+      const board = (await mirrorOf(phone)).board.spots;
+      const drawn = board.filter((s) => s.state === 'drawn' || s.state === 'hit');
+      const last = board.find((s) => s.last)?.number;
       await phone.page.waitForFunction(
         () => /hits? of 10|No win/.test(window.heard.at(-1) ?? ''),
         null,
         {timeout: 30000, polling: 100},
       );
       const texts = await phone.page.evaluate(() => window.heard);
-      assert.deepEqual(ballsHeard(texts), balls, `${pace}: ${texts.join(' | ')}`);
-      if (pace !== 'instant turbo') await pressControl(phone, 'speed');
+      const heard = ballsHeard(texts);
+      assert.equal(heard.length, 20, `${pace}: ${texts.join(' | ')}`);
+      const sorted = (numbers) => [...numbers].sort((a, b) => a - b);
+      assert.deepEqual(sorted(heard), sorted(drawn.map((s) => s.number)), pace);
+      assert.equal(heard.at(-1), last, `${pace}: the last ball is said last`);
+      if (pace === 'speed 1' || pace === 'speed 2') await pressControl(phone, 'speed');
     }
     await phone.close();
   });

@@ -195,9 +195,11 @@ export function createMirror({
 
   function sectionElement(section) {
     const part = document.createElement('section');
-    const heading = document.createElement('h3');
-    heading.textContent = section.heading ?? '';
-    part.append(heading);
+    if (section.heading) {
+      const heading = document.createElement('h3');
+      heading.textContent = section.heading;
+      part.append(heading);
+    }
     if (section.lines?.length) {
       const list = document.createElement('ul');
       for (const line of section.lines) {
