@@ -252,11 +252,13 @@ describe('the panels and the ad overlay', () => {
       assert.ok(Date.now() < deadline, 'no ad overlay');
       const mirror = await mirrorOf(phone);
       const auto = mirror.controls.find((c) => c.id === 'auto');
-      if (
-        !mirror.panel &&
-        auto?.enabled &&
-        !(await phone.page.evaluate(() => window.Module.arrangement().ispicking))
-      ) {
+      // A run under way lights AUTO (and AUTO again would stop it).
+      const resting = await phone.page.evaluate(() => {
+        const state = window.Module.arrangement();
+        const lit = state.objects.find((o) => o.name === 'FxAutoButton')?.frame === 1;
+        return !state.ispicking && !state.bonusauto && !lit;
+      });
+      if (!mirror.panel && auto?.enabled && resting) {
         await pressControl(phone, 'auto');
         await mirrorShows(phone, () => window.Module.mirror().panel);
         const go = (await mirrorOf(phone)).panel.controls.find((c) =>
