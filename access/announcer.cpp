@@ -28,7 +28,7 @@ std::string refusalWords(fx::Hint hint, const core::GameState& s) {
             return "Bet first: touch BET ONE or BET MAX";
         case fx::Hint::MarkedBox:
             return s.numberspicked >= core::kMostMarked ? "10 spots are marked: unmark one first"
-                                                         : "Mark 3 to 10 spots first";
+                                                        : "Mark 3 to 10 spots first";
         case fx::Hint::SpeedPick:
             return "SPEED changes once the game is over";
         case fx::Hint::None:
@@ -113,8 +113,8 @@ void Announcer::observe(core::World& world) {
             "Free-play bonus: " + std::to_string(core::kFreePlays) + " free plays at double pay");
     if (!bonus && bonus_ && game) {
         const auto& games = world.history.games;
-        const double total = !games.empty() && games.front().bonus ? games.front().bonusTotal()
-                                                                     : s.bonuspaid;
+        const double total =
+            !games.empty() && games.front().bonus ? games.front().bonusTotal() : s.bonuspaid;
         say(world, "bonus", "Free plays over: " + credits(total) + " won in all");
     }
     bonus_ = bonus;
@@ -136,7 +136,7 @@ void Announcer::observe(core::World& world) {
     const int panel = open ? open->number() : 0;
     if (panel != panel_) {
         if (open) {
-            const PanelView view = readPanel(world, *open);
+            const PanelView view = readPanel(*open);
             say(world, "panel", (view.title.empty() ? std::string("Panel") : view.title) + " open");
         } else {
             say(world, "panel", "Panel closed");

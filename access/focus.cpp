@@ -16,6 +16,7 @@ namespace {
 // Over the panels and the buttons that stand over them.
 constexpr int kDepth = screens::kPanelDepth + 2;
 constexpr const char* kSpotPrefix = "spot-";
+constexpr const char* kPanelPrefix = "panel-";
 
 FxAccessFocus& focusObject(core::World& world) {
     if (FxAccessFocus* focus = world.scene.find<FxAccessFocus>()) return *focus;
@@ -31,12 +32,23 @@ void leaveBoard(core::World& world) {
     world.scene.destroyAll<screens::FxKeyFocus>();
 }
 
+bool panelControl(const std::string& id) {
+    return id.rfind(kPanelPrefix, 0) == 0;
+}
+
 void focusOn(core::World& world, const std::string& id) {
     if (id == FxAccessFocus::kBoard)
         boardFocus(world);
     else
         leaveBoard(world);
-    focusObject(world).focus(id);
+    FxAccessFocus& focus = focusObject(world);
+    // Into a panel from outside it: back to its opener, or where the focus was, once it closes.
+    std::string returnTo;
+    if (panelControl(id) && !panelControl(focus.id())) {
+        const ScreenDescription d = describe(world);
+        returnTo = d.panel && !d.panel->opener.empty() ? d.panel->opener : focus.id();
+    }
+    focus.focus(id, returnTo);
 }
 
 std::optional<int> spotNumber(const std::string& id) {
@@ -55,6 +67,10 @@ std::optional<int> spotNumber(const std::string& id) {
 void FxAccessFocus::onCreate() {
     Effect::onCreate();
     depth = kDepth;
+}
+
+void FxAccessFocus::onStep() {
+    if (panelControl(id_) && !screens::openPanel(world_)) id_ = returnTo_;
 }
 
 std::uint64_t FxAccessFocus::nextChange(std::uint64_t frame) const {
@@ -123,8 +139,7 @@ std::vector<FocusStop> focusStops(const core::World& world,
         if (!d.spots.empty()) {
             const bool any = std::any_of(d.spots.begin(), d.spots.end(),
                                          [](const Spot& s) { return s.enabled; });
-            placed.push_back(
-                {{FxAccessFocus::kBoard, any}, shownBox(world, arrangement, d.board)});
+            placed.push_back({{FxAccessFocus::kBoard, any}, shownBox(world, arrangement, d.board)});
         }
     }
     sortInReadingOrder(placed, [](const Placed& p) { return p.box; });

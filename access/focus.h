@@ -23,16 +23,23 @@ public:
     explicit FxAccessFocus(core::World& world) : Effect(world) {}
     const char* name() const override { return "FxAccessFocus"; }
     void onCreate() override;
+    // A panel's control that closed with its panel gives the focus back to what opened it.
+    void onStep() override;
     void onDraw(platform::Canvas& canvas) override;
     std::uint64_t nextChange(std::uint64_t frame) const override;
 
     // The control's id, kBoard for the board, empty for none.
     const std::string& id() const { return id_; }
-    void focus(std::string id) { id_ = std::move(id); }
+    // `returnTo`: where the focus goes when a panel it is on closes.
+    void focus(std::string id, std::string returnTo = "") {
+        id_ = std::move(id);
+        if (!returnTo.empty()) returnTo_ = std::move(returnTo);
+    }
     static constexpr const char* kBoard = "board";
 
 private:
     std::string id_;
+    std::string returnTo_;
     std::string drawn_ = "-";  // what the last drawing showed, so a change is drawn at once
 };
 
@@ -53,6 +60,7 @@ struct FocusStop {
     std::string id;
     bool enabled = true;
 };
-std::vector<FocusStop> focusStops(const core::World& world, const arrange::Arrangement& arrangement);
+std::vector<FocusStop> focusStops(const core::World& world,
+                                  const arrange::Arrangement& arrangement);
 
 }  // namespace accessibility

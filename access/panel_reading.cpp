@@ -67,7 +67,8 @@ public:
             std::size_t end = text.find('\n', start);
             if (end == std::string_view::npos) end = text.size();
             if (end > start)
-                texts.push_back({spaced(text.substr(start, end - start)), x, at, color, align, size});
+                texts.push_back(
+                    {spaced(text.substr(start, end - start)), x, at, color, align, size});
             at += kLineStep;
             start = end + 1;
         }
@@ -163,7 +164,9 @@ std::vector<Section> sectionsOf(std::vector<Text*> texts) {
                                      texts.begin() + static_cast<std::ptrdiff_t>(end));
         std::stable_sort(row.begin(), row.end(),
                          [](const Text* a, const Text* b) { return a->left() < b->left(); });
-        if (row.size() == 1 && row.front()->size != platform::FontSize::Small &&
+        // A heading is a coloured line in the middle size; a large figure (the reminder's
+        // time played) is a line of its own.
+        if (row.size() == 1 && row.front()->size == platform::FontSize::Medium &&
             !plain(row.front()->color)) {
             sections.push_back({row.front()->text, {}, {}, {}});
         } else if (row.size() == 1) {
@@ -189,8 +192,7 @@ std::vector<Section> sectionsOf(std::vector<Text*> texts) {
 
 }  // namespace
 
-PanelView readPanel(const core::World& world, screens::Panel& panel) {
-    (void)world;
+PanelView readPanel(screens::Panel& panel) {
     CardRecorder card;
     panel.onDraw(card);
     dropRings(card.plates);
@@ -217,8 +219,7 @@ PanelView readPanel(const core::World& world, screens::Panel& panel) {
     }
     const Rect close = panel.closeBox();
     const auto isClose = [&](const Plate& p) {
-        return p.box.x == close.x && p.box.y == close.y && p.box.w == close.w &&
-               p.box.h == close.h;
+        return p.box.x == close.x && p.box.y == close.y && p.box.w == close.w && p.box.h == close.h;
     };
     for (Plate& p : card.plates) p.column = p.box.x < second ? 0 : 1;
     for (Plate& p : card.plates)
@@ -254,8 +255,10 @@ PanelView readPanel(const core::World& world, screens::Panel& panel) {
         c.name = p.name ? p.name->text + ", " + p.label : p.label;
         c.enabled = p.frame != kDarkPlate;
         if (choice) {
+            // The choice made is made again by its press: nothing happens.
             c.role = Role::Toggle;
             c.pressed = p.frame == kLitPlate;
+            c.enabled = c.enabled && !*c.pressed;
         }
         c.place = {p.box, platform::Placement::Centred, second};
         view.controls.push_back(std::move(c));

@@ -10,6 +10,6 @@
 namespace accessibility {
 
 // The title, sections and controls of `panel` (its id and opener are the caller's).
-PanelView readPanel(const core::World& world, screens::Panel& panel);
+PanelView readPanel(screens::Panel& panel);
 
 }  // namespace accessibility

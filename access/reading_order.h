@@ -5,7 +5,8 @@
 #include "arrange/arrangement.h"
 
 // The order a reader takes boxes on a screen: row by row from the top, each row from the left.
-// A box belongs to the row of the first box whose height holds its middle.
+// A box joins the row of the row's first box when each one's middle lies within the other's
+// height, so a tall box (the board beside a column of buttons) makes a row of its own.
 
 namespace accessibility {
 
@@ -23,7 +24,11 @@ void sortInReadingOrder(std::vector<T>& items, BoxOf boxOf) {
     for (std::size_t first = 0; first < entries.size();) {
         const arrange::Rect& head = entries[first].box;
         std::size_t end = first + 1;
-        while (end < entries.size() && entries[end].box.centreY() < head.y + head.h) ++end;
+        const auto inRow = [&](const arrange::Rect& b) {
+            return b.centreY() < head.y + head.h && head.centreY() >= b.y &&
+                   head.centreY() < b.y + b.h;
+        };
+        while (end < entries.size() && inRow(entries[end].box)) ++end;
         std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(first),
                          entries.begin() + static_cast<std::ptrdiff_t>(end),
                          [](const Entry& a, const Entry& b) { return a.box.x < b.box.x; });

@@ -123,8 +123,9 @@ std::optional<Control> controlOf(const core::World& world, const platform::Objec
         return toggle("credit", "Credit shown in dollars", !overlay && s.ispicking != 1,
                       s.showcredits == 2);
     if (const auto* bet = as<controls::BetButton>(o))
-        return std::string_view(bet->name()) == "BetOne" ? button("bet-one", "BET ONE", lookEnabled(o))
-                                                         : button("bet-max", "BET MAX", lookEnabled(o));
+        return std::string_view(bet->name()) == "BetOne"
+                   ? button("bet-one", "BET ONE", lookEnabled(o))
+                   : button("bet-max", "BET MAX", lookEnabled(o));
     if (as<game::StartRoll>(o)) return button("start", "START", lookEnabled(o));
     if (as<screens::HomeButton>(o)) return button("home", "HOME", !overlay);
     if (const auto* opener = as<screens::PanelOpenButton>(o)) {
@@ -143,8 +144,9 @@ std::optional<Control> controlOf(const core::World& world, const platform::Objec
             const int left = autoplay->gamesLeft();
             name += ", " + std::to_string(left) + (left == 1 ? " game left" : " games left");
         }
-        return button("auto", name, running || extras::startAccepted(world) ||
-                                        screens::openPanel(world) != nullptr);
+        return button(
+            "auto", name,
+            running || extras::startAccepted(world) || screens::openPanel(world) != nullptr);
     }
     if (as<ads::AdContinue>(o))
         return o.visible ? std::optional(button("ad-continue", "Continue", true)) : std::nullopt;
@@ -275,15 +277,22 @@ ScreenDescription describeIn(const core::World& world, const arrange::Arrangemen
         if (!control) continue;
         // Under an open panel only its opening buttons (and AUTO over its own) take a press;
         // the interstitial takes every touch.
-        const bool over = as<screens::PanelOpenButton>(*o) ||
-                          as<extras::FxAutoButton>(*o);
+        const bool over = as<screens::PanelOpenButton>(*o) || as<extras::FxAutoButton>(*o);
         if ((open && !over) || interstitial) control->enabled = false;
         d.controls.push_back(std::move(*control));
     }
+    // The interstitial takes the touch that closes it, wherever it is.
+    if (interstitial)
+        d.controls.push_back({"ad-close",
+                              Role::Button,
+                              "Close the ad",
+                              true,
+                              std::nullopt,
+                              {layout::kAdTransparent, platform::Placement::Middle, 0}});
     describeBoard(world, open != nullptr || interstitial || ads::overlayUp(world), d);
     describeHud(world, d);
     if (open) {
-        d.panel = readPanel(world, *open);
+        d.panel = readPanel(*open);
         d.panel->id = panelId(open->kind());
         d.panel->opener = openerOf(open->kind());
     }
@@ -312,7 +321,10 @@ std::optional<Control> findControl(const ScreenDescription& d, const std::string
             if (c.id == id) return c;
     for (const Spot& spot : d.spots)
         if (id == "spot-" + std::to_string(spot.number))
-            return Control{id, Role::Toggle, spot.label, spot.enabled,
+            return Control{id,
+                           Role::Toggle,
+                           spot.label,
+                           spot.enabled,
                            spot.state == SpotLook::Marked || spot.state == SpotLook::Hit,
                            spot.place};
     return std::nullopt;

@@ -29,9 +29,9 @@ enum class Role { Button, Toggle };
 struct Control {
     std::string id;  // stable while the screen lives: "bet-one", "denom-25", "panel-close"
     Role role = Role::Button;
-    std::string name;              // as the player reads it: "BET ONE", "SPEED, fast"
-    bool enabled = true;           // a press now would be taken
-    std::optional<bool> pressed;   // of a toggle, or a choice that is lit
+    std::string name;             // as the player reads it: "BET ONE", "SPEED, fast"
+    bool enabled = true;          // a press now would be taken
+    std::optional<bool> pressed;  // of a toggle, or a choice that is lit
     Place place;
 };
 
@@ -63,13 +63,13 @@ struct Section {
 struct PanelView {
     std::string id;     // "help", "recall", "stats", "hot-cold", "settings", "autoplay", "reminder"
     std::string title;  // as the card says it
-    std::string opener; // the control that opens it, when there is one
+    std::string opener;  // the control that opens it, when there is one
     std::vector<Section> sections;
     std::vector<Control> controls;  // the card's own, CLOSE ("panel-close") among them
 };
 
 struct ScreenDescription {
-    std::string screen;  // "lobby", "game"
+    std::string screen;             // "lobby", "game"
     std::vector<Control> controls;  // outside the board and the panel, in reading order
     std::vector<Spot> spots;        // the board's 80, in row order; empty without a board
     Place board;

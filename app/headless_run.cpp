@@ -1,10 +1,12 @@
 #include <cerrno>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/lib/game_app.h"
 #include "app/lib/game_app_options.h"
 #include "app/lib/journal.h"
+#include "app/lib/mirror_json.h"
 #include "app/lib/options.h"
 #include "app/lib/replay_folder.h"
 #include "app/lib/state_dump.h"
@@ -22,6 +24,13 @@ namespace {
 constexpr int kBadJournal = 2;
 constexpr int kNoScreenshot = 3;
 constexpr int kNoReplayFolder = 4;
+constexpr int kNoAnnouncements = 5;
+
+// Writes the announcements made since the last call, one JSON object a line.
+void writeAnnouncements(GameApp& game, std::ofstream* out) {
+    if (!out) return;
+    for (const auto& a : game.assistance().announcer().take()) *out << announcementJson(a) << '\n';
+}
 
 }  // namespace
 
@@ -53,6 +62,19 @@ int runHeadless(const Options& options) {
     // record (the session summary works out its percentage as it is drawn).
     platform::NullCanvas canvas;
     const ArrangedFit screen = fitScreen(options.screen);
+    game.assistance().setArrangement(screen.arrangement);
+    std::optional<std::ofstream> announcements;
+    if (options.announcements) {
+        announcements.emplace(*options.announcements);
+        if (!*announcements) {
+            const int error = errno;
+            std::cerr << "keno: cannot write the announcements to "
+                      << platform::printable(*options.announcements)
+                      << whyCannotWrite(*options.announcements, error) << '\n';
+            return kNoAnnouncements;
+        }
+    }
+    std::ofstream* said = announcements ? &*announcements : nullptr;
     int exitCode = 0;
     bool shot = false;
     while (game.world().scene.frame() < frames && !device.quitRequested()) {
@@ -70,6 +92,7 @@ int runHeadless(const Options& options) {
         } else {
             game.runFrame(&canvas);
         }
+        writeAnnouncements(game, said);
     }
     if (options.screenshot && !shot && exitCode == 0) {
         std::cerr << "keno: the game ended at frame " << game.world().scene.frame()

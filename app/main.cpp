@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--trace-saves", options.traceSaves,
                  "Print lines on standard error as each save and each write of the "
                  "recall begins and completes");
+    cli.add_option("--announcements", options.announcements,
+                   "With --headless: write the announcements for a screen reader to FILE, one "
+                   "JSON object a line, as they are made");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
     // A check that refuses a value `read` cannot take, saying what the option takes.
     const auto takes = [](auto read, const char* what, const char* shape) {
@@ -88,6 +91,9 @@ int main(int argc, char** argv) {
             throw CLI::ValidationError("--record",
                                        "records a session played in the window; a headless "
                                        "run plays its --replay journal, which is the record");
+        if (!options.headless && options.announcements)
+            throw CLI::ValidationError("--announcements",
+                                       "writes the announcements of a --headless run");
         // The window's screen is the window itself.
         if (!options.headless && options.screenGiven)
             throw CLI::ValidationError("--screen, --scale and --safe-area",

@@ -46,7 +46,7 @@ constexpr const char* kKeys[] = {
     "Keys: Space START (PLAY in the lobby), B bet one, M bet max,",
     "Q quick pick, E erase, S speed, A autoplay, T turbo,",
     "O hot and cold, G settings, H help, R recall, Escape back;",
-    "the arrows move over the board, Enter marks or unmarks.",
+    "arrows: the board; Tab, Shift+Tab: every control; Enter presses.",
 };
 constexpr double kKeysTop = 378;  // from the card's top, under the eleventh row
 constexpr double kKeysLineHeight = 19;

@@ -136,7 +136,9 @@ std::string panelJson(const core::World& world, const ScreenFit& screen,
 
 std::string mirrorContent(const core::World& world, const ScreenFit& screen) {
     const accessibility::ScreenDescription d = accessibility::describe(world, screen.arrangement);
-    const std::optional<std::string> focus = accessibility::focusedId(world);
+    // A focus on a control the screen no longer has (a panel's, once it closed) is none.
+    std::optional<std::string> focus = accessibility::focusedId(world);
+    if (focus && !accessibility::findControl(d, *focus)) focus.reset();
     std::string out;
     out += "\"screen\":" + jsonQuoted(d.screen);
     out += ",\"title\":" + jsonQuoted(accessibility::windowTitle(world));

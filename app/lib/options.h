@@ -12,12 +12,13 @@ struct Options {
     bool headless = false;
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
-    std::optional<std::string> replay;      // a journal of input events to feed
-    std::optional<std::string> record;      // window: write the journal of this session
-    std::optional<std::uint64_t> frames;    // run until this frame, then exit
-    std::optional<std::string> screenshot;  // save the last frame as PNG (software renderer)
-    bool dumpState = false;                 // print the record and the screen as JSON at exit
-    bool traceSaves = false;                // one line on stderr after each completed save
+    std::optional<std::string> replay;         // a journal of input events to feed
+    std::optional<std::string> record;         // window: write the journal of this session
+    std::optional<std::uint64_t> frames;       // run until this frame, then exit
+    std::optional<std::string> screenshot;     // save the last frame as PNG (software renderer)
+    bool dumpState = false;                    // print the record and the screen as JSON at exit
+    bool traceSaves = false;                   // one line on stderr after each completed save
+    std::optional<std::string> announcements;  // headless: write what a screen reader is told
     bool fullscreen = false;
     HeadlessScreen screen;     // --screen, --scale, --safe-area: what a headless run shows
     bool screenGiven = false;  // one of them was given

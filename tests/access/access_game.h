@@ -34,7 +34,8 @@ struct AccessGame {
     core::GameState& s() { return game.world().s; }
     void tap(const core::layout::Rect& box) { harness.tap(box.centreX(), box.centreY()); }
     void key(platform::Key key) {
-        world().scene.queue({platform::InputEvent::Kind::Key, 0, 0, world().scene.frame() + 1, key});
+        world().scene.queue(
+            {platform::InputEvent::Kind::Key, 0, 0, world().scene.frame() + 1, key});
         harness.runFrame();
         harness.runFrame();  // a key's press is let go at the next frame
     }

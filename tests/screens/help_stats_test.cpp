@@ -160,7 +160,7 @@ TEST(HelpView, NamesEveryKeyBetweenThePaytableAndClose) {
     for (const char* key :
          {"Space START (PLAY in the lobby)", "B bet one", "M bet max", "Q quick pick", "E erase",
           "S speed", "A autoplay", "T turbo", "O hot and cold", "G settings", "H help", "R recall",
-          "Escape back", "arrows move over the board", "Enter marks"})
+          "Escape back", "arrows: the board", "Tab, Shift+Tab: every control", "Enter presses"})
         EXPECT_NE(said.find(key), std::string::npos) << key;
     ASSERT_GT(keysTop, 0);
     EXPECT_GE(keysTop, lastRowBottom);

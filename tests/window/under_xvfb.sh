@@ -32,5 +32,5 @@ fail() {
 
 # The game's window once it is shown (empty after 20 s without one).
 keno_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name '^Keno$' | head -1
+  timeout 20 xdotool search --sync --onlyvisible --name '^Keno(,|$)' | head -1
 }
