@@ -239,7 +239,7 @@ describe('the panels and the ad overlay', () => {
     await mirrorShows(phone, () => !window.Module.mirror().panel);
   });
 
-  test('the ad overlay, after the twelfth losing game, is clean and Continue closes it', async () => {
+  test('the ad overlay, after the twelfth losing game, and its interstitial are clean and close through the tree', async () => {
     // With the ticket and bet above, autoplay at instant turbo, run again as often as it stops,
     // until the ad overlay is up.
     await phone.page.evaluate(() => window.Module.mirrorKey('t'));
@@ -270,10 +270,15 @@ describe('the panels and the ad overlay', () => {
     }
     await mirrorShows(phone, adUp);
     await checkState(phone, 'under the ad overlay');
+    // Continue brings the interstitial, whose one control closes it.
     await pressControl(phone, 'ad-continue');
+    const closeUp = () => window.Module.mirror().controls.some((c) => c.id === 'ad-close');
+    await mirrorShows(phone, closeUp);
+    await checkState(phone, 'under the interstitial');
+    await pressControl(phone, 'ad-close');
     await mirrorShows(
       phone,
-      () => !window.Module.mirror().controls.some((c) => c.id === 'ad-continue'),
+      () => !window.Module.mirror().controls.some((c) => c.id.startsWith('ad-')),
     );
   });
 });
