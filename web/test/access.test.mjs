@@ -146,6 +146,20 @@ describe('a whole game through the accessibility tree', () => {
     await mirrorShows(phone, () => window.Module.mirror()?.board);
     await readyByTree(phone);
     await checkState(phone, 'with ten spots marked');
+    // Each mirrored spot stands where the game draws that spot.
+    const drawn = (await phone.state()).objects.filter((o) => o.name === 'Normal' && o.visible);
+    const placed = await phone.page.evaluate(() =>
+      [...document.querySelectorAll('#mirror-board button')].map((b) => {
+        const r = b.getBoundingClientRect();
+        return [b.dataset.id, {x: r.x, y: r.y, w: r.width, h: r.height}];
+      }),
+    );
+    assert.equal(placed.length, 80);
+    for (const [id, box] of placed) {
+      const at = drawn.find((o) => `spot-${o.number}` === id).screenBox;
+      for (const k of ['x', 'y', 'w', 'h'])
+        assert.ok(Math.abs(box[k] - at[k]) < 0.5, `${id} ${k}: ${box[k]}, drawn at ${at[k]}`);
+    }
 
     from = phone.lines.length;
     await pressControl(phone, 'start');
