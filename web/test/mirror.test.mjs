@@ -277,6 +277,25 @@ describe('a panel', () => {
     assert.equal(await activeId(), 'help');
   });
 
+  test('opened by a key on a spot, it gives the focus back to the spot', async () => {
+    await page().locator('[data-id="spot-5"]').focus();
+    await page().keyboard.press('h');
+    assert.deepEqual((await seen()).keys, ['h']);
+    await showMirror({panel: helpPanel});
+    assert.equal(await activeId(), 'panel-close');
+    await showMirror({panel: null});
+    assert.equal(await activeId(), 'spot-5');
+  });
+
+  test('without an opener, it gives the focus back to the control focused last before it', async () => {
+    await page().locator('[data-id="bet-one"]').focus();
+    await page().waitForTimeout(300); // no key since
+    await showMirror({panel: {...helpPanel, opener: undefined}});
+    await page().keyboard.press('Tab'); // within the dialog
+    await showMirror({panel: null});
+    assert.equal(await activeId(), 'bet-one');
+  });
+
   test('opened from the canvas, it leaves the focus there, and closed, too', async () => {
     await showMirror({panel: helpPanel});
     assert.equal(await activeId(), 'canvas');

@@ -68,7 +68,7 @@ export function createMirror({
   let gameFocus = null; // the game's key focus as the mirror last said
   let keyedAt = -Infinity; // when a key last went to the game
   let lastFocused = null; // id of the mirrored element focused last
-  let openPanel = null; // {id, opener, focusBefore} while the game shows a panel
+  let openPanel = null; // {id, opener, focusedLast, focusBefore} while the game shows a panel
   let sectionsShown = '';
   let pacer = quiet;
 
@@ -242,8 +242,11 @@ export function createMirror({
     }
     keepButtons(panelControls, panelButtons, panel.controls ?? []);
     if (!opening) return;
+    // Opened by a key on a mirrored element, the panel gives the focus back to that element.
     const focusBefore = document.activeElement;
-    openPanel = {id: panel.id, opener: panel.opener ?? null, focusBefore};
+    const byKey = now() - keyedAt < keyFollowMillis && root.contains(focusBefore);
+    const opener = byKey ? focusBefore : buttons.get(panel.opener);
+    openPanel = {id: panel.id, opener, focusedLast: buttons.get(lastFocused), focusBefore};
     dialog.hidden = false;
     controls.inert = true;
     board.inert = true;
@@ -256,7 +259,7 @@ export function createMirror({
   }
 
   function closePanel() {
-    const {opener, focusBefore} = openPanel;
+    const {opener, focusedLast, focusBefore} = openPanel;
     openPanel = null;
     const hadFocus = dialog.contains(document.activeElement);
     dialog.hidden = true;
@@ -267,10 +270,7 @@ export function createMirror({
     panelButtons.clear();
     sectionsShown = '';
     if (!hadFocus && !focusLost()) return;
-    const back =
-      focusBefore === canvas
-        ? canvas
-        : ([buttons.get(opener), buttons.get(lastFocused)].find(usable) ?? canvas);
+    const back = focusBefore === canvas ? canvas : ([opener, focusedLast].find(usable) ?? canvas);
     back.focus({preventScroll: true});
   }
 
