@@ -325,4 +325,16 @@ describe('the live region', () => {
     const live = page().locator('#mirror-live');
     assert.equal(await live.getAttribute('aria-live'), 'polite');
   });
+
+  test("under an open panel, the dialog's own region says them", async () => {
+    await showMirror({panel: helpPanel});
+    await page().waitForTimeout(1500); // the last update's saying time
+    await page().evaluate(() => window.game.waiting.push({kind: 'refusal', text: 'Bet first'}));
+    const dialog = page().getByRole('dialog');
+    await page().waitForFunction(
+      () => document.getElementById('mirror-panel-live').textContent === 'Bet first',
+    );
+    assert.equal(await dialog.locator('[aria-live="polite"]').innerText(), 'Bet first');
+    await showMirror({panel: null});
+  });
 });

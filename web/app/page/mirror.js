@@ -57,6 +57,9 @@ export function createMirror({
   const panelSections = byId('mirror-panel-sections');
   const panelControls = byId('mirror-panel-controls');
   const live = byId('mirror-live');
+  // A modal dialog hides the rest of the page from a screen reader: while one is open the
+  // announcements go to its own live region.
+  const panelLive = byId('mirror-panel-live');
 
   const buttons = new Map(); // id -> the mirrored button, controls and spots alike
   const controlButtons = new Map();
@@ -266,6 +269,7 @@ export function createMirror({
     controls.inert = false;
     board.inert = false;
     panelControls.replaceChildren();
+    panelLive.replaceChildren();
     for (const [id, button] of panelButtons) if (buttons.get(id) === button) buttons.delete(id);
     panelButtons.clear();
     sectionsShown = '';
@@ -304,7 +308,7 @@ export function createMirror({
   function say(text) {
     const line = document.createElement('p');
     line.textContent = text;
-    live.replaceChildren(line); // a new node: the same text twice is said twice
+    (openPanel ? panelLive : live).replaceChildren(line); // a new node: the same text twice is said twice
   }
 
   // Each animation frame: the mirror again if it changed, hidden before the game starts and
