@@ -13,7 +13,8 @@ const letterKeys = new Set(['b', 'm', 'q', 'e', 's', 'h', 'r', 'o', 'g', 'a', 't
 const arrowKeys = {ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right'};
 
 // The game's name of a key pressed on a mirrored element, or null for a key the page keeps
-// (Tab, Space and Enter, which press the element itself, anything with Ctrl, Alt or the system key).
+// (Tab, Space and Enter, which press the element itself, and anything with Ctrl, Alt or the
+// system key).
 export function gameKeyName(event) {
   if (event.ctrlKey || event.altKey || event.metaKey) return null;
   if (event.key === 'Escape') return 'back';
@@ -35,8 +36,8 @@ export function spotAfterArrow(index, arrow, rows, columns) {
   return to[arrow] ?? null;
 }
 
-// A key pressed on the canvas or here moves the game's focus within this long (the frame after it, at a slow pass); the page's focus
-// follows such a move only.
+// A key pressed on the canvas or here moves the game's focus within this long (at its next
+// frame, even a slow one); the page's focus follows such a move only.
 const keyFollowMillis = 250;
 
 export function createMirror({
@@ -308,7 +309,8 @@ export function createMirror({
   function say(text) {
     const line = document.createElement('p');
     line.textContent = text;
-    (openPanel ? panelLive : live).replaceChildren(line); // a new node: the same text twice is said twice
+    // A new node each time: the same text twice is said twice.
+    (openPanel ? panelLive : live).replaceChildren(line);
   }
 
   // Each animation frame: the mirror again if it changed, hidden before the game starts and
@@ -370,5 +372,4 @@ export function createMirror({
   dialog.hidden = true;
   root.hidden = true;
   frame(step);
-  return {step};
 }
