@@ -286,6 +286,9 @@ void frame(void* context) {
 }  // namespace
 
 int main() {
+    // The game's keys are those typed on the canvas: on the page's mirror of the game
+    // (web/app/page/mirror.js) keys are that element's, and Tab leaves the canvas for it.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     static Page page;
     if (!page.session.has(SDL_INIT_VIDEO) || !page.session.textReady()) {
         std::printf("no display: %s\n", SDL_GetError());

@@ -1,6 +1,7 @@
 // Whole games played by touch on a phone in Debian's Chromium: Play, BetMax, a swipe across ten
 // spots and START; the save file kept in the browser's storage across a reload; the free-play
-// bonus; the game recall; a game played with the keyboard; the Back key and the exit button.
+// bonus; the game recall; a game played with the keyboard (on the game and on the page's
+// mirror of it); the Back key and the exit button.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
@@ -16,7 +17,7 @@ import {
   topRow,
   waitForStored,
 } from './play.mjs';
-import {landscape, startBrowser} from './phone.mjs';
+import {landscape, markedSpots, startBrowser} from './phone.mjs';
 
 // A moment for the last frame of a screen to show before its screenshot.
 const settle = 400;
@@ -115,7 +116,7 @@ describe('the free-play bonus by touch', () => {
 });
 
 describe('the keyboard', () => {
-  test('a whole game with keys alone: Space, M, the arrows and Enter, Space', async () => {
+  test('a whole game with keys alone: Space and M on the game, the arrows and Enter on its board, Space on START', async () => {
     const phone = await browser.open(landscape, {query: `?seed=${plainSeed}`});
     await phone.waitFor('first frame');
     const first = phone.record('loaded');
@@ -126,11 +127,21 @@ describe('the keyboard', () => {
         await phone.page.waitForTimeout(60);
       }
     };
+    const focused = () => phone.page.evaluate(() => document.activeElement.dataset.id ?? '');
     await press(' ');
     await phone.waitFor('screen ClassicRoom', {from});
-    await press('m', 'ArrowRight', 'Enter', 'ArrowRight', 'Enter', 'ArrowDown', 'Enter');
+    // The first arrow shows the game's ring on spot 1, and the page's focus follows it there:
+    // from then on the keys are the mirrored board's, Enter a press of the spot focused.
+    await press('m', 'ArrowRight');
+    await phone.page.waitForFunction(() => document.activeElement.dataset.id === 'spot-1');
+    await press('Enter', 'ArrowRight', 'Enter', 'ArrowDown', 'Enter');
     await phone.page.waitForTimeout(settle);
     await phone.screenshot('keys-focus.png');
+    const state = await phone.state();
+    assert.deepEqual(markedSpots(state), [1, 2, 12]);
+    // Tab walks on to START, where Space presses it.
+    for (let i = 0; i < 20 && (await focused()) !== 'start'; ++i) await press('Tab');
+    assert.equal(await focused(), 'start');
     await press(' ');
     const playing = await phone.waitFor('playing', {from});
     await phone.waitFor('game over', {from: playing, timeout: 60000});
@@ -138,18 +149,10 @@ describe('the keyboard', () => {
       .slice(from)
       .filter((line) => /^\d+ key /.test(line))
       .map((line) => line.split(' ')[2]);
-    assert.deepEqual(keys, [
-      'space',
-      'm',
-      'right',
-      'enter',
-      'right',
-      'enter',
-      'down',
-      'enter',
-      'space',
-    ]);
-    assert.equal(phone.events(from).length, 0, 'no touch at all');
+    assert.deepEqual(keys, ['space', 'm', 'right']);
+    // The spots and START, pressed on the page's mirror, are presses at their middles.
+    const presses = phone.events(from).filter((e) => e.kind === 'press');
+    assert.equal(presses.length, 4);
     await waitForStored(phone);
     const played = phone.record('saved');
     const count = (value) => (value === '-' ? 0 : Number(value));

@@ -1,11 +1,13 @@
 // The page's own part of the game (web/finish-build.mjs bundles it into index.html): joins who
 // owns the save, its copy in the browser's storage, the wake lock, full screen, the service
-// worker and the journal for a report, and gives the program what it calls as `Module.page`
-// (web/src/page.cpp).
+// worker, the journal for a report and the game's mirror for assistive technology, and gives
+// the program what it calls as `Module.page` (web/src/page.cpp).
+import {keepCanvasKeys} from './canvas_keys.js';
 import {createFolderDatabase} from './folder_database.js';
 import {askToKeep, createFolderStore} from './folder_store.js';
 import {askFullScreenAtFirstTouch} from './full_screen.js';
 import {reportAsked, saveJournal} from './journal_report.js';
+import {createMirror} from './mirror.js';
 import {channelName, createSaveOwner, elsewhereScreen} from './save_owner.js';
 import {keepForOffline} from './service_worker.js';
 import {createScreenKeeper} from './wake_lock.js';
@@ -75,6 +77,8 @@ if (reportAsked(window.location.search)) {
 }
 
 const keepScreenOn = createScreenKeeper(navigator.wakeLock, document, log);
+keepCanvasKeys(window, Module.canvas);
+createMirror({Module, document, canvas: Module.canvas});
 askFullScreenAtFirstTouch(window, log);
 
 Module.page = {
