@@ -265,6 +265,19 @@ arrange::Rect shownBox(const core::World& world, const arrange::Arrangement& arr
     return arrangement.box(table, place.box, place.placement);
 }
 
+std::size_t controlsBeforeTheBoard(const core::World& world,
+                                   const arrange::Arrangement& arrangement,
+                                   const ScreenDescription& description) {
+    const std::size_t board = description.controls.size();  // the board's own index
+    std::vector<std::size_t> order(board + 1);
+    for (std::size_t i = 0; i <= board; ++i) order[i] = i;
+    sortInReadingOrder(order, [&](std::size_t i) {
+        return shownBox(world, arrangement,
+                        i == board ? description.board : description.controls[i].place);
+    });
+    return static_cast<std::size_t>(std::find(order.begin(), order.end(), board) - order.begin());
+}
+
 namespace {
 
 ScreenDescription describeIn(const core::World& world, const arrange::Arrangement* arrangement) {

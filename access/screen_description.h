@@ -87,6 +87,11 @@ ScreenDescription describe(const core::World& world);
 // Where a place is shown on the arrangement, in its units.
 arrange::Rect shownBox(const core::World& world, const arrange::Arrangement& arrangement,
                        const Place& place);
+// How many of the description's controls (described in reading order on `arrangement`) a
+// reader meets before the board: where the board stands among them.
+std::size_t controlsBeforeTheBoard(const core::World& world,
+                                   const arrange::Arrangement& arrangement,
+                                   const ScreenDescription& description);
 // The control (screen, panel or a spot "spot-K") with this id, or none.
 std::optional<Control> findControl(const ScreenDescription& description, const std::string& id);
 

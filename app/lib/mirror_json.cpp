@@ -78,6 +78,9 @@ std::string boardJson(const core::World& world, const ScreenFit& screen,
     board.add("box", boxJson(world, screen, d.board));
     board.add("rows", "8");
     board.add("columns", "10");
+    // Where a reader meets the board among the controls: the page keeps it there.
+    board.add("after",
+              std::to_string(accessibility::controlsBeforeTheBoard(world, screen.arrangement, d)));
     board.add("spots", spots + "]");
     return board.done();
 }

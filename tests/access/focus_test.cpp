@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "access/screen_description.h"
 #include "screens/key_focus.h"
 #include "tests/access/access_game.h"
 
@@ -68,6 +69,11 @@ TEST(Focus, TabFollowsEachArrangementsReadingOrder) {
         AccessGame g;
         readyToPlay(g);
         EXPECT_EQ(stopIds(g, c.arrangement), c.game);
+        // The page's mirror keeps its board where Tab meets it.
+        const auto board = std::find(c.game.begin(), c.game.end(), "board") - c.game.begin();
+        EXPECT_EQ(accessibility::controlsBeforeTheBoard(
+                      g.world(), c.arrangement, accessibility::describe(g.world(), c.arrangement)),
+                  static_cast<std::size_t>(board));
         // The keys walk the same order, on the arrangement the program was told of.
         g.game.assistance().setArrangement(c.arrangement);
         std::vector<std::string> walked;

@@ -56,7 +56,8 @@ const gameScreen = {
       box: box(250, 700),
     },
   ],
-  board: {box: box(5, 300, 380, 288), rows: 8, columns: 10, spots},
+  // Above the controls, so a reader meets it first.
+  board: {box: box(5, 300, 380, 288), rows: 8, columns: 10, after: 0, spots},
   hud: [
     {name: 'Bet', value: '3'},
     {name: 'Credit', value: '400'},
@@ -131,19 +132,19 @@ describe('the mirror stands where the game draws', () => {
       }),
     );
     const want = [
-      ...gameScreen.controls.map((c) => ({
-        id: c.id,
-        text: c.name,
-        box: c.box,
-        disabled: c.enabled ? null : 'true',
-        pressed: c.role === 'toggle' ? String(c.pressed) : null,
-      })),
       ...spots.map((s) => ({
         id: s.id,
         text: s.label,
         box: s.box,
         disabled: null,
         pressed: String(s.pressed),
+      })),
+      ...gameScreen.controls.map((c) => ({
+        id: c.id,
+        text: c.name,
+        box: c.box,
+        disabled: c.enabled ? null : 'true',
+        pressed: c.role === 'toggle' ? String(c.pressed) : null,
       })),
     ];
     assert.deepEqual(shown, want);
@@ -175,6 +176,14 @@ describe('the mirror stands where the game draws', () => {
   });
 
   test('the board goes with the screen, and a page screen over the game hides the mirror', async () => {
+    // Sideways the board may stand after some controls: the page moves it there, focus kept.
+    await page().locator('[data-id="spot-1"]').focus();
+    await showMirror({board: {...gameScreen.board, after: 2}});
+    const order = await page().evaluate(() =>
+      [...document.querySelectorAll('#mirror-controls > *')].map((e) => e.dataset.id ?? e.id),
+    );
+    assert.deepEqual(order, ['bet-one', 'start', 'mirror-board', 'help', 'credit']);
+    assert.equal(await page().evaluate(() => document.activeElement.dataset.id), 'spot-1');
     await showMirror({board: null});
     assert.equal(await page().locator('#mirror-board').isHidden(), true);
     await page().evaluate(() => window.Module.showScreen('unreadable', true));

@@ -121,22 +121,29 @@ export function createMirror({
     place(button, item.box);
   }
 
-  // `container` holds the buttons of `items` in their order, each made once and then updated.
-  function keepButtons(container, known, items) {
-    const wanted = new Set();
-    let at = container.firstChild;
-    for (const item of items) {
+  // `container` holds the buttons of `items` in their order, each made once and then updated,
+  // and `kept` (an element of the page's own, the board) before the item at `keptAt`.
+  function keepButtons(container, known, items, kept = null, keptAt = 0) {
+    const elements = [];
+    items.forEach((item, i) => {
+      if (kept && i === keptAt) elements.push(kept);
       let button = known.get(item.id);
       if (!button) known.set(item.id, (button = makeButton(item.id)));
       updateButton(button, item, item.name, item.role === 'toggle');
-      wanted.add(button);
-      if (at === button) {
+      elements.push(button);
+    });
+    if (kept && keptAt >= items.length) elements.push(kept);
+    const wanted = new Set(elements);
+    let at = container.firstChild;
+    for (const element of elements) {
+      if (at === element) {
         at = at.nextSibling;
         continue;
       }
-      const hadFocus = document.activeElement === button;
-      container.insertBefore(button, at);
-      if (hadFocus) button.focus({preventScroll: true});
+      const focused = document.activeElement;
+      const hadFocus = element.contains(focused);
+      container.insertBefore(element, at);
+      if (hadFocus) focused.focus({preventScroll: true});
     }
     for (const [id, button] of known) {
       if (wanted.has(button)) continue;
@@ -253,7 +260,6 @@ export function createMirror({
     openPanel = {id: panel.id, opener, focusedLast: buttons.get(lastFocused), focusBefore};
     dialog.hidden = false;
     controls.inert = true;
-    board.inert = true;
     // The dialog takes the focus from the page's controls; on the canvas the focus stays, where
     // the game's own keys go on working the panel.
     if (focusBefore === canvas) return;
@@ -268,7 +274,6 @@ export function createMirror({
     const hadFocus = dialog.contains(document.activeElement);
     dialog.hidden = true;
     controls.inert = false;
-    board.inert = false;
     panelControls.replaceChildren();
     panelLive.replaceChildren();
     for (const [id, button] of panelButtons) if (buttons.get(id) === button) buttons.delete(id);
@@ -292,7 +297,8 @@ export function createMirror({
     const focusedIndex = order.indexOf(focused);
     setText(title, mirror.title ?? '');
     keepHud(mirror.hud);
-    keepButtons(controls, controlButtons, mirror.controls ?? []);
+    // The board stands among the controls where a reader meets it on the screen.
+    keepButtons(controls, controlButtons, mirror.controls ?? [], board, mirror.board?.after ?? 0);
     keepBoard(mirror.board);
     keepPanel(mirror.panel);
     if (focusedIndex >= 0 && focusLost()) refocus(order, focusedIndex);
