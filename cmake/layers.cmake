@@ -82,7 +82,7 @@ keno_layer(soak_test KIND checked FOLDERS tests/soak USES app test_support)
 keno_layer(fuzzers KIND checked FOLDERS tests/fuzz USES app test_support)
 
 # Benchmarks and their yardsticks (bench/CMakeLists.txt builds them).
-keno_layer(benchmarks KIND checked FOLDERS bench USES render test_support)
+keno_layer(benchmarks KIND checked FOLDERS bench USES render app test_support)
 keno_layer(headless_bench KIND checked FOLDERS bench/headless USES app kill_test)
 keno_layer(sim_floor KIND checked FOLDERS bench/sim_floor USES game)
 keno_layer(bare_sdl KIND checked FOLDERS bench/bare_sdl)

@@ -15,8 +15,8 @@ std::string jsonNumber(double value) {
     return ec == std::errc{} ? std::string(buffer, ptr) : "null";
 }
 
-std::string jsonQuoted(const std::string& text) {
-    std::string out = "\"";
+void appendJsonQuoted(std::string& out, std::string_view text) {
+    out += '"';
     for (char c : text) {
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -29,7 +29,14 @@ std::string jsonQuoted(const std::string& text) {
             out += c;
         }
     }
-    return out + "\"";
+    out += '"';
+}
+
+std::string jsonQuoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    appendJsonQuoted(out, text);
+    return out;
 }
 
 }  // namespace app

@@ -35,7 +35,8 @@ std::string controlsJson(const core::World& world, const ScreenFit& screen,
         json.add("enabled", c.enabled ? "true" : "false");
         if (c.pressed) json.add("pressed", *c.pressed ? "true" : "false");
         json.add("box", boxJson(world, screen, c.place));
-        out += (i ? "," : "") + json.done();
+        if (i) out += ',';
+        out += json.done();
     }
     return out + "]";
 }
@@ -72,7 +73,8 @@ std::string boardJson(const core::World& world, const ScreenFit& screen,
         json.add("pressed", marked ? "true" : "false");
         json.add("enabled", s.enabled ? "true" : "false");
         json.add("box", boxJson(world, screen, s.place));
-        spots += (i ? "," : "") + json.done();
+        if (i) spots += ',';
+        spots += json.done();
     }
     JsonObject board;
     board.add("box", boxJson(world, screen, d.board));
@@ -91,7 +93,8 @@ std::string hudJson(const std::vector<accessibility::Figure>& hud) {
         JsonObject json;
         json.add("name", jsonQuoted(hud[i].name));
         json.add("value", jsonQuoted(hud[i].value));
-        out += (i ? "," : "") + json.done();
+        if (i) out += ',';
+        out += json.done();
     }
     return out + "]";
 }
@@ -114,12 +117,15 @@ std::string panelJson(const core::World& world, const ScreenFit& screen,
             JsonObject table;
             table.add("head", texts(s.head));
             std::string rows = "[";
-            for (std::size_t r = 0; r < s.rows.size(); ++r)
-                rows += (r ? "," : "") + texts(s.rows[r]);
+            for (std::size_t r = 0; r < s.rows.size(); ++r) {
+                if (r) rows += ',';
+                rows += texts(s.rows[r]);
+            }
             table.add("rows", rows + "]");
             section.add("table", table.done());
         }
-        sections += (i ? "," : "") + section.done();
+        if (i) sections += ',';
+        sections += section.done();
     }
     json.add("sections", sections + "]");
     json.add("controls", controlsJson(world, screen, panel->controls));

@@ -131,19 +131,32 @@ struct Game {
                                safe.right, safe.bottom});
     }
 
-    // The page's mirror is read again only when a frame ran, the screen's fit changed or the
-    // page asked for something since.
-    void refreshMirror() {
+    // After each pass: whether the page's mirror is due to be read again. Reading it costs
+    // about a tenth of a millisecond natively (the 80 spots' text), so while frames run it is
+    // read at most every kMirrorPasses passes, and once more when they stop: a screen reader
+    // needs no more than that, and a frame skipped at rest changes nothing it reads.
+    void mirrorPass() {
         const app::ScreenFit fit = loop.screenFit();
-        const std::uint64_t now = app.world().scene.frame();
         const bool sameFit = fit.arrangement == mirrorFit.arrangement &&
                              fit.left == mirrorFit.left && fit.top == mirrorFit.top &&
                              fit.scale == mirrorFit.scale;
-        if (mirror.version() != 0 && !mirrorAsked && now == mirrorFrame && sameFit) return;
+        const std::uint64_t ran = app.assistance().framesRun();
+        const bool settled = ran == framesAtLastPass;  // this pass ran no frame
+        framesAtLastPass = ran;
+        ++passesSinceMirror;
+        if (!sameFit || (ran != mirrorFrame && (settled || passesSinceMirror >= kMirrorPasses)))
+            mirrorDue = true;
+    }
+
+    // Reads the screen for the mirror when it is due, or the page pressed, focused or keyed.
+    void refreshMirror() {
+        if (mirror.version() != 0 && !mirrorAsked && !mirrorDue) return;
+        const app::ScreenFit fit = loop.screenFit();
         mirror.refresh(app.world(), fit);
         mirrorFit = fit;
-        mirrorFrame = now;
-        mirrorAsked = false;
+        mirrorFrame = app.assistance().framesRun();
+        mirrorAsked = mirrorDue = false;
+        passesSinceMirror = 0;
     }
 
     bool mirrorPress(const std::string& id) {
@@ -214,8 +227,12 @@ struct Game {
     bool played = false;  // a game has ended since the page loaded
     int panel = 0;        // the kind of the open panel, 0 for none
     app::Mirror mirror;
+    static constexpr int kMirrorPasses = 6;  // a tenth of a second at 60 passes a second
     app::ScreenFit mirrorFit;
-    std::uint64_t mirrorFrame = 0;
+    std::uint64_t mirrorFrame = 0;       // frames run when the mirror was read last
+    std::uint64_t framesAtLastPass = 0;  // frames run at the end of the last pass
+    int passesSinceMirror = 0;
+    bool mirrorDue = false;
     bool mirrorAsked = false;  // the page pressed, focused or keyed since the last refresh
 };
 
@@ -275,7 +292,7 @@ void frame(void* context) {
     if (page.covered) return;
     const bool going = page.game->loop.iterate();
     page.game->reportProgress();
-    page.game->refreshMirror();
+    page.game->mirrorPass();
     if (going) return;
     emscripten_cancel_main_loop();
     std::puts("ended");
