@@ -122,6 +122,30 @@ async function pressControl(phone, id) {
 const spotLabel = async (phone, k) =>
   (await mirrorOf(phone)).board.spots.find((s) => s.number === k).label;
 
+// Through the tree: SETTINGS, TURBO pressed until it says 4x, and CLOSE. The games and their
+// record are the same at every speed, in a quarter of the time: the bonus takes 13 s.
+async function turboByTree(phone) {
+  await pressControl(phone, 'settings');
+  await mirrorShows(phone, () => window.Module.mirror().panel?.controls?.length > 0);
+  const turbo = () =>
+    phone.page.evaluate(
+      () => window.Module.mirror().panel.controls.find((c) => c.name.startsWith('TURBO')).name,
+    );
+  for (const next of ['TURBO, 2X', 'TURBO, 4X']) {
+    const id = (await mirrorOf(phone)).panel.controls.find((c) => c.name.startsWith('TURBO')).id;
+    await pressControl(phone, id);
+    await mirrorShows(
+      phone,
+      (name) =>
+        window.Module.mirror().panel.controls.find((c) => c.name.startsWith('TURBO')).name === name,
+      next,
+    );
+  }
+  assert.equal(await turbo(), 'TURBO, 4X');
+  await pressControl(phone, 'panel-close');
+  await mirrorShows(phone, () => !window.Module.mirror().panel);
+}
+
 // On the game screen, through the tree: BET MAX and the top row marked.
 async function readyByTree(phone) {
   await pressControl(phone, 'bet-max');
@@ -161,6 +185,8 @@ describe('a whole game through the accessibility tree', () => {
         assert.ok(Math.abs(box[k] - at[k]) < 0.5, `${id} ${k}: ${box[k]}, drawn at ${at[k]}`);
     }
 
+    await turboByTree(phone);
+
     from = phone.lines.length;
     await pressControl(phone, 'start');
     const playing = await phone.waitFor('playing', {from});
@@ -190,6 +216,14 @@ describe('a whole game through the accessibility tree', () => {
     await touched.waitFor('screen ClassicRoom');
     await tap('BetMax');
     for (const k of topRow) await tap('Normal', k);
+    // Turbo at 4x by the keys on the game itself (T twice): the same games in a quarter of the
+    // time.
+    await touched.page.focus('#canvas');
+    for (let i = 0; i < 2; ++i) {
+      const at = touched.lines.length;
+      await touched.page.keyboard.press('t');
+      await touched.waitFor(/^\d+ key t$/, {from: at});
+    }
     await tap('StartRoll');
     await touched.waitFor('bonus over', {timeout: 180000});
     await touched.waitFor('game over', {timeout: 30000});
