@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import {existsSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {after, before, describe, test} from 'node:test';
+import {isDeepStrictEqual} from 'node:util';
 
 import {accessibilityTree, treeButtons} from './access_tree.mjs';
 import {centre, keno, portrait, replayHeadless, startBrowser} from './phone.mjs';
@@ -50,18 +51,25 @@ const wanted = (item, name = item.name) => ({
 // The tree holds every control (and spot) the program describes now, with its name and state;
 // under an open panel only the panel's own controls are in reach.
 async function checkTree(phone, what) {
-  const mirror = await mirrorOf(phone);
-  const want = mirror.panel
-    ? mirror.panel.controls.map((c) => wanted(c))
-    : [
-        ...mirror.controls.map((c) => wanted(c)),
-        ...(mirror.board?.spots ?? []).map((s) => wanted(s, s.label)),
-      ];
-  const seen = (await treeButtons(phone.page)).map(({name, disabled, pressed}) => ({
-    name,
-    disabled,
-    pressed,
-  }));
+  // The page shows the mirror at most a few frames after the program reads it: while the game
+  // moves, the two are compared again until they meet.
+  let mirror, want, seen;
+  for (let attempt = 0; attempt < 40; ++attempt) {
+    mirror = await mirrorOf(phone);
+    want = mirror.panel
+      ? mirror.panel.controls.map((c) => wanted(c))
+      : [
+          ...mirror.controls.map((c) => wanted(c)),
+          ...(mirror.board?.spots ?? []).map((s) => wanted(s, s.label)),
+        ];
+    seen = (await treeButtons(phone.page)).map(({name, disabled, pressed}) => ({
+      name,
+      disabled,
+      pressed,
+    }));
+    if (isDeepStrictEqual(seen, want)) break;
+    await phone.page.waitForTimeout(50);
+  }
   assert.deepEqual(seen, want, `the tree's buttons ${what}`);
   const tree = await accessibilityTree(phone.page);
   if (mirror.panel) {
@@ -82,6 +90,22 @@ async function checkState(phone, what) {
 
 // Presses what the accessibility tree names so, as a screen reader's activation does: found by
 // role and exact name in Chromium's tree, then clicked as that node's element.
+// Whether the accessibility tree holds exactly one such node.
+async function inTree(page, role, name) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const {root} = await cdp.send('DOM.getDocument', {depth: 0});
+    const {nodes} = await cdp.send('Accessibility.queryAXTree', {
+      backendNodeId: root.backendNodeId,
+      accessibleName: name,
+      role,
+    });
+    return nodes.filter((n) => !n.ignored).length === 1;
+  } finally {
+    await cdp.detach();
+  }
+}
+
 async function pressInTree(page, role, name) {
   const cdp = await page.context().newCDPSession(page);
   try {
@@ -115,36 +139,21 @@ async function nameOf(phone, id) {
 // Presses, through the tree, the control the program names `id`, then waits for its frame.
 async function pressControl(phone, id) {
   const from = phone.lines.length;
-  await pressInTree(phone.page, 'button', await nameOf(phone, id));
+  // A name that changes as the game moves (AUTO's games left) may reach the tree a few frames
+  // after the program says it.
+  for (let attempt = 0; ; ++attempt) {
+    const name = await nameOf(phone, id);
+    if (attempt === 20 || (await inTree(phone.page, 'button', name))) {
+      await pressInTree(phone.page, 'button', name);
+      break;
+    }
+    await phone.page.waitForTimeout(50);
+  }
   await phone.waitFor(/^\d+ release$/, {from});
 }
 
 const spotLabel = async (phone, k) =>
   (await mirrorOf(phone)).board.spots.find((s) => s.number === k).label;
-
-// Through the tree: SETTINGS, TURBO pressed until it says 4x, and CLOSE. The games and their
-// record are the same at every speed, in a quarter of the time: the bonus takes 13 s.
-async function turboByTree(phone) {
-  await pressControl(phone, 'settings');
-  await mirrorShows(phone, () => window.Module.mirror().panel?.controls?.length > 0);
-  const turbo = () =>
-    phone.page.evaluate(
-      () => window.Module.mirror().panel.controls.find((c) => c.name.startsWith('TURBO')).name,
-    );
-  for (const next of ['TURBO, 2X', 'TURBO, 4X']) {
-    const id = (await mirrorOf(phone)).panel.controls.find((c) => c.name.startsWith('TURBO')).id;
-    await pressControl(phone, id);
-    await mirrorShows(
-      phone,
-      (name) =>
-        window.Module.mirror().panel.controls.find((c) => c.name.startsWith('TURBO')).name === name,
-      next,
-    );
-  }
-  assert.equal(await turbo(), 'TURBO, 4X');
-  await pressControl(phone, 'panel-close');
-  await mirrorShows(phone, () => !window.Module.mirror().panel);
-}
 
 // On the game screen, through the tree: BET MAX and the top row marked.
 async function readyByTree(phone) {
@@ -185,8 +194,6 @@ describe('a whole game through the accessibility tree', () => {
         assert.ok(Math.abs(box[k] - at[k]) < 0.5, `${id} ${k}: ${box[k]}, drawn at ${at[k]}`);
     }
 
-    await turboByTree(phone);
-
     from = phone.lines.length;
     await pressControl(phone, 'start');
     const playing = await phone.waitFor('playing', {from});
@@ -194,6 +201,14 @@ describe('a whole game through the accessibility tree', () => {
       window.Module.mirror().board.spots.some((s) => s.state === 'hit'),
     );
     await checkState(phone, 'during the draw');
+    // The rest at turbo 4x (T twice, on the focused mirrored control, which passes the game's
+    // keys on): the same games in a quarter of the time.
+    await phone.page.focus('#mirror button[data-id="home"]');
+    for (let i = 0; i < 2; ++i) {
+      const at = phone.lines.length;
+      await phone.page.keyboard.press('t');
+      await phone.waitFor(/^\d+ key t$/, {from: at});
+    }
     const bonus = await phone.waitFor('bonus', {from: playing, timeout: 60000});
     await phone.page.waitForTimeout(3000);
     await checkState(phone, 'during the bonus');
