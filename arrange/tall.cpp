@@ -147,7 +147,7 @@ std::vector<Region> lobbyRegions(double left, double top, double width, double h
     out.push_back(even("chips", kChips, {left + 2, boxes[3].y, width - 4, boxes[3].h}, kTextScale));
     // The play-money line between the chips and PLAY, at the lobby's text scale (broken in two
     // to fit the width) rather than the whole's, at which it was too small to read.
-    constexpr Rect kPlayMoneyLine{0, 378, 960, 26};
+    constexpr Rect kPlayMoneyLine{0, kChips.y + kChips.h, 960, kPlayStage.y - kChips.y - kChips.h};
     const double chipsBottom = boxes[3].y + boxes[3].h;
     const double between = boxes[4].y - chipsBottom;
     out.push_back(even("play money", kPlayMoneyLine,
