@@ -1,11 +1,12 @@
 #include <cerrno>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "app/lib/game_app.h"
 #include "app/lib/game_app_options.h"
-#include "app/lib/journal.h"
+#include "app/lib/journal_replay.h"
 #include "app/lib/mirror_json.h"
 #include "app/lib/options.h"
 #include "app/lib/replay_folder.h"
@@ -35,29 +36,29 @@ void writeAnnouncements(GameApp& game, std::ofstream* out) {
 }  // namespace
 
 int runHeadless(const Options& options) {
-    Journal journal;
+    // Checked whole before anything else: a bad line anywhere touches no folder.
+    std::unique_ptr<JournalReplay> replay;
     if (options.replay) {
-        auto read = readJournalFile(*options.replay, std::cerr);
-        if (!read) return kBadJournal;
-        journal = std::move(*read);
+        replay = JournalReplay::open(*options.replay, std::cerr);
+        if (!replay) return kBadJournal;
     }
     // Outlives the game, which plays in it.
     std::optional<ReplayFolder> replayFolder;
-    if (options.replay) {
-        replayFolder.emplace(options.dataDir, journal, std::cerr);
+    if (replay) {
+        replayFolder.emplace(options.dataDir, replay->startFiles(), std::cerr);
         if (!replayFolder->ok()) return kNoReplayFolder;
     }
 
     platform::CountingSound sound;  // a run of any length plays in the same memory
     platform::HeadlessDevice device;
-    GameAppOptions appOptions = gameAppOptions(options, journal);
+    GameAppOptions appOptions =
+        gameAppOptions(options, replay ? replay->seed() : std::optional<std::uint64_t>());
     if (replayFolder) appOptions.dataFolder = replayFolder->path();
     GameApp game(std::move(appOptions), sound, device);
     game.start();
-    for (const auto& event : journal.events) game.world().scene.queue(event);
+    platform::Scene& scene = game.world().scene;
 
-    const std::uint64_t lastEvent = journal.events.empty() ? 0 : journal.events.back().frame;
-    const std::uint64_t frames = options.frames.value_or(lastEvent + 1);
+    const std::uint64_t frames = options.frames.value_or((replay ? replay->lastFrame() : 0) + 1);
     // Every frame is drawn, as in the window, though nothing is shown: drawing may write the
     // record (the session summary works out its percentage as it is drawn).
     platform::NullCanvas canvas;
@@ -77,8 +78,9 @@ int runHeadless(const Options& options) {
     std::ofstream* said = announcements ? &*announcements : nullptr;
     int exitCode = 0;
     bool shot = false;
-    while (game.world().scene.frame() < frames && !device.quitRequested()) {
-        const bool last = game.world().scene.frame() + 1 >= frames;
+    while (scene.frame() < frames && !device.quitRequested()) {
+        if (replay && !replay->feed(scene, std::cerr)) return kBadJournal;
+        const bool last = scene.frame() + 1 >= frames;
         if (last && options.screenshot) {
             errno = 0;
             shot = saveScreenshot(game, *options.screenshot, screen);

@@ -7,10 +7,10 @@
 
 namespace app {
 
-GameAppOptions gameAppOptions(const Options& options, const Journal& journal) {
+GameAppOptions gameAppOptions(const Options& options, std::optional<std::uint64_t> journalSeed) {
     GameAppOptions appOptions;
     appOptions.dataFolder = resolveDataFolder(options.dataDir);
-    appOptions.seed = options.seed ? options.seed : journal.seed;
+    appOptions.seed = options.seed ? options.seed : journalSeed;
     if (options.traceSaves) {
         auto trace = [](const std::string& line) { std::cerr << line << '\n'; };
         appOptions.traceSave = trace;

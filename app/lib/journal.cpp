@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "app/lib/seed_number.h"
 #include "platform/printable.h"
@@ -18,27 +18,36 @@ using platform::printable;
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
+// The words of `line` into `out`, split at white space as `>>` splits them in the classic
+// locale; views into `line`.
+void splitWords(std::string_view line, std::vector<std::string_view>& out) {
+    out.clear();
+    const auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && space(line[at])) ++at;
+        const std::size_t start = at;
+        while (at < line.size() && !space(line[at])) ++at;
+        if (at > start) out.push_back(line.substr(start, at - start));
+    }
 }
 
 template <class T>
-bool parseWhole(const std::string& text, T& value) {
+bool parseWhole(std::string_view text, T& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc{} && ptr == end;
 }
 
-bool parseCoordinate(const std::string& text, double& value) {
+bool parseCoordinate(std::string_view text, double& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc{} && ptr == end && std::isfinite(value);
 }
 
-std::optional<InputEvent::Kind> kindNamed(const std::string& word) {
+std::optional<InputEvent::Kind> kindNamed(std::string_view word) {
     for (auto kind : {InputEvent::Kind::Press, InputEvent::Kind::Move, InputEvent::Kind::Release,
                       InputEvent::Kind::Back, InputEvent::Kind::Key, InputEvent::Kind::Reminder})
         if (word == platform::kindName(kind)) return kind;
@@ -120,110 +129,131 @@ void readFileBlock(std::istream& in, std::uint64_t line, const std::string& name
 
 }  // namespace
 
-std::optional<std::uint64_t> frameNumber(const std::string& text) {
+std::optional<std::uint64_t> frameNumber(std::string_view text) {
     std::uint64_t value = 0;
     if (!parseWhole(text, value) || value == 0 || value > kLastFrameNumber) return std::nullopt;
     return value;
 }
 
-Journal parseJournal(std::istream& in) {
-    Journal journal;
-    std::uint64_t lastFrame = 0;
-    std::uint64_t number = 0;
-    std::string line;
-    for (bool tooLong = false; nextLine(in, line, tooLong);) {
-        ++number;
-        if (tooLong)
-            throw JournalError(number, "longer than the " + std::to_string(kMostLineBytes) +
-                                           " bytes a journal line may hold");
-        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        const auto w = words(line);
-        if (w.empty() || w[0][0] == '#') continue;
+JournalReader::JournalReader(std::istream& in) : in_(in) {
+    first_ = readEvent();
+}
 
+std::optional<InputEvent> JournalReader::next() {
+    if (first_) return std::exchange(first_, std::nullopt);
+    return readEvent();
+}
+
+std::optional<InputEvent> JournalReader::readEvent() {
+    for (bool tooLong = false; nextLine(in_, line_, tooLong);) {
+        ++number_;
+        if (tooLong)
+            throw JournalError(number_, "longer than the " + std::to_string(kMostLineBytes) +
+                                            " bytes a journal line may hold");
+        if (number_ == 1 && line_.starts_with("\xEF\xBB\xBF")) line_.erase(0, 3);
+        splitWords(line_, words_);
+        const auto& w = words_;
+        if (w.empty() || w[0][0] == '#') continue;
         if (w[0] == "seed") {
-            if (!journal.events.empty() || journal.seed)
-                throw JournalError(number, "the seed line must come once, before any event");
-            if (!journal.startFiles.empty())
-                throw JournalError(number, "the seed line must come before the files");
-            const auto seed = w.size() == 2 ? seedNumber(w[1]) : std::nullopt;
-            if (!seed)
-                throw JournalError(number, std::string("expected 'seed N' with N ") + kSeedRange);
-            journal.seed = seed;
+            readSeed();
             continue;
         }
-
         if (w[0] == "file") {
-            const std::uint64_t header = number;
-            if (!journal.events.empty())
-                throw JournalError(number, "the files must come before any event");
-            const CarriedFile* carried = w.size() >= 2 ? carriedFile(w[1]) : nullptr;
-            if (!carried)
-                throw JournalError(
-                    number,
-                    "expected 'file NAME BYTES' or 'file NAME none' with "
-                    "NAME " +
-                        carriedNames() +
-                        (w.size() >= 2 ? ", found '" + printable(w[1], kMostShown) + "'"
-                                       : std::string()));
-            const std::string name = carried->name;
-            for (const StartFile& earlier : journal.startFiles)
-                if (earlier.name == name)
-                    throw JournalError(number, "the file " + name + " comes twice");
-            StartFile file{name, std::nullopt};
-            std::uint64_t size = 0;
-            if (w.size() != 3 || (w[2] != "none" && !parseWhole(w[2], size)))
-                throw JournalError(number, "expected 'file " + name +
-                                               " BYTES' with BYTES a whole number, or 'file " +
-                                               name + " none'");
-            if (w[2] != "none") {
-                if (size > carried->limit)
-                    throw JournalError(
-                        number, name + " of " + std::to_string(size) + " bytes is more than the " +
-                                    std::to_string(carried->limit) + " bytes the game reads of it");
-                readFileBlock(in, header, name, size, file.bytes.emplace());
-                // The bytes and their line end are lines of the file too.
-                number += 1 + static_cast<std::uint64_t>(
-                                  std::count(file.bytes->begin(), file.bytes->end(), '\n'));
-            }
-            journal.startFiles.push_back(std::move(file));
+            readFile();
             continue;
         }
 
         InputEvent event;
         const auto frame = frameNumber(w[0]);
         if (!frame)
-            throw JournalError(number, "expected a frame number from 1 to " +
-                                           std::to_string(kLastFrameNumber) + ", found '" +
-                                           printable(w[0], kMostShown) + "'");
+            throw JournalError(number_, "expected a frame number from 1 to " +
+                                            std::to_string(kLastFrameNumber) + ", found '" +
+                                            printable(w[0], kMostShown) + "'");
         event.frame = *frame;
-        if (event.frame < lastFrame)
-            throw JournalError(number, "frame " + std::to_string(event.frame) +
-                                           " comes before frame " + std::to_string(lastFrame) +
-                                           " of the line above");
-        if (w.size() < 2) throw JournalError(number, "missing the event after the frame");
+        if (event.frame < lastFrame_)
+            throw JournalError(number_, "frame " + std::to_string(event.frame) +
+                                            " comes before frame " + std::to_string(lastFrame_) +
+                                            " of the line above");
+        if (w.size() < 2) throw JournalError(number_, "missing the event after the frame");
         const auto kind = kindNamed(w[1]);
         if (!kind)
-            throw JournalError(number, "unknown event '" + printable(w[1], kMostShown) +
-                                           "' (press, move, release, back, key or reminder)");
+            throw JournalError(number_, "unknown event '" + printable(w[1], kMostShown) +
+                                            "' (press, move, release, back, key or reminder)");
         event.kind = *kind;
         if (takesPosition(event.kind)) {
             if (w.size() != 4)
-                throw JournalError(number, "'" + w[1] + "' takes two coordinates, X and Y");
+                throw JournalError(number_,
+                                   "'" + std::string(w[1]) + "' takes two coordinates, X and Y");
             if (!parseCoordinate(w[2], event.x) || !parseCoordinate(w[3], event.y))
-                throw JournalError(number, "coordinates must be finite numbers");
+                throw JournalError(number_, "coordinates must be finite numbers");
         } else if (event.kind == InputEvent::Kind::Key) {
             const auto key = w.size() == 3 ? platform::keyNamed(w[2]) : std::nullopt;
             if (!key)
-                throw JournalError(number,
+                throw JournalError(number_,
                                    "'key' takes one key: space, enter, up, down, left, "
                                    "right, a, b, e, g, h, m, o, q, r, s or t");
             event.key = *key;
         } else if (w.size() != 2) {
-            throw JournalError(number, "'" + w[1] + "' takes nothing after it");
+            throw JournalError(number_, "'" + std::string(w[1]) + "' takes nothing after it");
         }
-        lastFrame = event.frame;
-        journal.events.push_back(event);
+        lastFrame_ = event.frame;
+        anyEvent_ = true;
+        return event;
     }
+    return std::nullopt;
+}
+
+void JournalReader::readSeed() {
+    const auto& w = words_;
+    if (anyEvent_ || seed_)
+        throw JournalError(number_, "the seed line must come once, before any event");
+    if (!startFiles_.empty())
+        throw JournalError(number_, "the seed line must come before the files");
+    const auto seed = w.size() == 2 ? seedNumber(w[1]) : std::nullopt;
+    if (!seed) throw JournalError(number_, std::string("expected 'seed N' with N ") + kSeedRange);
+    seed_ = seed;
+}
+
+void JournalReader::readFile() {
+    const auto& w = words_;
+    const std::uint64_t header = number_;
+    if (anyEvent_) throw JournalError(number_, "the files must come before any event");
+    const CarriedFile* carried = w.size() >= 2 ? carriedFile(std::string(w[1])) : nullptr;
+    if (!carried)
+        throw JournalError(
+            number_,
+            "expected 'file NAME BYTES' or 'file NAME none' with "
+            "NAME " +
+                carriedNames() +
+                (w.size() >= 2 ? ", found '" + printable(w[1], kMostShown) + "'" : std::string()));
+    const std::string name = carried->name;
+    for (const StartFile& earlier : startFiles_)
+        if (earlier.name == name) throw JournalError(number_, "the file " + name + " comes twice");
+    StartFile file{name, std::nullopt};
+    std::uint64_t size = 0;
+    if (w.size() != 3 || (w[2] != "none" && !parseWhole(w[2], size)))
+        throw JournalError(number_, "expected 'file " + name +
+                                        " BYTES' with BYTES a whole number, or 'file " + name +
+                                        " none'");
+    if (w[2] != "none") {
+        if (size > carried->limit)
+            throw JournalError(number_,
+                               name + " of " + std::to_string(size) + " bytes is more than the " +
+                                   std::to_string(carried->limit) + " bytes the game reads of it");
+        readFileBlock(in_, header, name, size, file.bytes.emplace());
+        // The bytes and their line end are lines of the file too.
+        number_ += 1 + static_cast<std::uint64_t>(
+                           std::count(file.bytes->begin(), file.bytes->end(), '\n'));
+    }
+    startFiles_.push_back(std::move(file));
+}
+
+Journal parseJournal(std::istream& in) {
+    JournalReader reader(in);
+    Journal journal;
+    journal.seed = reader.seed();
+    journal.startFiles = reader.startFiles();
+    while (const auto event = reader.next()) journal.events.push_back(*event);
     return journal;
 }
 

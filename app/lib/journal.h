@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/lib/start_files.h"
@@ -45,7 +46,7 @@ inline constexpr std::uint64_t kLastFrameNumber = 9223372036854775807ULL;
 inline constexpr std::size_t kMostLineBytes = 64 * 1024;
 
 // `text` as a frame number, or none when it is not a whole number from 1 to kLastFrameNumber.
-std::optional<std::uint64_t> frameNumber(const std::string& text);
+std::optional<std::uint64_t> frameNumber(std::string_view text);
 
 struct Journal {
     std::optional<std::uint64_t> seed;
@@ -62,6 +63,36 @@ public:
 
 private:
     std::uint64_t line_;
+};
+
+// Reads a journal a line at a time, in memory bounded by its longest line and its files
+// whatever its length: the seed and the files as it is made, then one event a call.
+class JournalReader {
+public:
+    // Reads up to the first event. Throws JournalError.
+    explicit JournalReader(std::istream& in);
+    JournalReader(const JournalReader&) = delete;
+    JournalReader& operator=(const JournalReader&) = delete;
+
+    const std::optional<std::uint64_t>& seed() const { return seed_; }
+    const StartFiles& startFiles() const { return startFiles_; }
+    // The next event, or none at the journal's end. Throws JournalError.
+    std::optional<platform::InputEvent> next();
+
+private:
+    std::optional<platform::InputEvent> readEvent();
+    void readSeed();
+    void readFile();
+
+    std::istream& in_;
+    std::optional<std::uint64_t> seed_;
+    StartFiles startFiles_;
+    std::optional<platform::InputEvent> first_;  // read by the constructor, not yet taken
+    bool anyEvent_ = false;
+    std::uint64_t lastFrame_ = 0;
+    std::uint64_t number_ = 0;  // of the line read last
+    std::string line_;
+    std::vector<std::string_view> words_;  // of line_
 };
 
 Journal parseJournal(std::istream& in);  // throws JournalError

@@ -28,17 +28,17 @@ std::optional<std::string> carriedFileIn(const fs::path& folder) {
 
 }  // namespace
 
-ReplayFolder::ReplayFolder(const std::optional<std::string>& dataDir, const Journal& journal,
+ReplayFolder::ReplayFolder(const std::optional<std::string>& dataDir, const StartFiles& startFiles,
                            std::ostream& err) {
     if (dataDir) {
         path_ = *dataDir;
-        if (journal.startFiles.empty()) return;
+        if (startFiles.empty()) return;
         if (const auto held = carriedFileIn(path_)) {
             err << "keno: " << platform::printable(path_.string()) << " already holds " << *held
                 << ": the replay plays on the folder as it is, not on the journal's files\n";
             return;
         }
-        seed(journal, err);
+        seed(startFiles, err);
         return;
     }
     std::error_code error;
@@ -52,12 +52,12 @@ ReplayFolder::ReplayFolder(const std::optional<std::string>& dataDir, const Jour
     }
     path_ = pattern;
     temporary_ = true;
-    seed(journal, err);
+    seed(startFiles, err);
 }
 
-void ReplayFolder::seed(const Journal& journal, std::ostream& err) {
+void ReplayFolder::seed(const StartFiles& startFiles, std::ostream& err) {
     lock_ = platform::DataFolderLock::take(path_);
-    for (const StartFile& file : journal.startFiles) {
+    for (const StartFile& file : startFiles) {
         if (!file.bytes) continue;
         const platform::FileWrite wrote =
             platform::replaceFile(*lock_, file.name, *file.bytes, !temporary_);

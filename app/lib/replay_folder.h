@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/lib/journal.h"
+#include "app/lib/start_files.h"
 #include "platform/data_folder_lock.h"
 
 namespace app {
@@ -18,7 +18,7 @@ namespace app {
 // held until the game takes it, and atomically (platform/data_folder_files.h).
 class ReplayFolder {
 public:
-    ReplayFolder(const std::optional<std::string>& dataDir, const Journal& journal,
+    ReplayFolder(const std::optional<std::string>& dataDir, const StartFiles& startFiles,
                  std::ostream& err);
     ReplayFolder(const ReplayFolder&) = delete;
     ReplayFolder& operator=(const ReplayFolder&) = delete;
@@ -29,7 +29,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    void seed(const Journal& journal, std::ostream& err);
+    void seed(const StartFiles& startFiles, std::ostream& err);
 
     std::filesystem::path path_;
     bool temporary_ = false;

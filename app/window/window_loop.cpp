@@ -111,6 +111,11 @@ void WindowLoop::back() {
     send({platform::InputEvent::Kind::Back});
 }
 
+bool WindowLoop::readyFrame() {
+    releaseDue();
+    return !s_.beforeFrame || s_.beforeFrame();
+}
+
 void WindowLoop::releaseDue() {
     if (releaseAfter_ && s_.game.world().scene.frame() >= *releaseAfter_) {
         releaseAfter_.reset();
@@ -214,7 +219,7 @@ bool WindowLoop::runHiddenFrames() {
     core::World& world = s_.game.world();
     platform::Scene& scene = world.scene;
     for (int hidden = 0; extras::hideAnother(world, hidden); ++hidden) {
-        releaseDue();
+        if (!readyFrame()) return false;
         // The frame --frames ends on is shown.
         if (s_.lastFrame && scene.frame() + 1 >= *s_.lastFrame) break;
         if (unchangedNext()) {
@@ -256,7 +261,10 @@ bool WindowLoop::iterate() {
             done_ = true;
             return false;
         }
-        releaseDue();
+        if (!readyFrame()) {
+            done_ = true;
+            return false;
+        }
         const std::uint64_t next = scene.frame() + 1;
         const bool target = s_.lastFrame && next >= *s_.lastFrame;
         const bool lastOwed = step_.untilNext() > 0 || target;

@@ -39,6 +39,8 @@ public:
         std::function<void()> eachPass;          // at the start of every pass
         ThinnedSound* thinnedSound = nullptr;    // the game's sound, thinned at turbo
         bool titleFollowsGame = true;  // the window's title names the screen and the last game
+        // Before each frame is run or skipped (a replay's next events); false ends the run.
+        std::function<bool()> beforeFrame = nullptr;
     };
     explicit WindowLoop(Setup setup);
 
@@ -67,6 +69,8 @@ private:
     void send(platform::InputEvent event);
     // The release of a press made by pressAt, once the frame of the press has run.
     void releaseDue();
+    // What comes before each frame: releaseDue and the Setup's beforeFrame; false ends the run.
+    bool readyFrame();
     void showTitle();
     // Follows the safe area's size and place on the output (a resize, a turn, a new safe area):
     // the arrangement is chosen by its size, the pointer maps through its fit, and a change

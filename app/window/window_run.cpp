@@ -1,11 +1,14 @@
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "app/lib/game_app.h"
 #include "app/lib/game_app_options.h"
 #include "app/lib/journal.h"
+#include "app/lib/journal_replay.h"
 #include "app/lib/options.h"
 #include "app/lib/replay_folder.h"
 #include "app/lib/start_files.h"
@@ -31,16 +34,16 @@ constexpr int kLayoutHeight = static_cast<int>(core::layout::kHeight);
 }  // namespace
 
 int runWindow(const Options& options) {
-    Journal journal;
+    // Checked whole before anything else: a bad line anywhere touches no folder.
+    std::unique_ptr<JournalReplay> replay;
     if (options.replay) {
-        auto read = readJournalFile(*options.replay, std::cerr);
-        if (!read) return kBadJournal;
-        journal = std::move(*read);
+        replay = JournalReplay::open(*options.replay, std::cerr);
+        if (!replay) return kBadJournal;
     }
     // Outlives the game, which plays in it.
     std::optional<ReplayFolder> replayFolder;
-    if (options.replay) {
-        replayFolder.emplace(options.dataDir, journal, std::cerr);
+    if (replay) {
+        replayFolder.emplace(options.dataDir, replay->startFiles(), std::cerr);
         if (!replayFolder->ok()) return kNoReplayFolder;
     }
 
@@ -63,7 +66,8 @@ int runWindow(const Options& options) {
     art::GameSoundMaker sounds(sound);
     ThinnedSound thinned(sound);
 
-    GameAppOptions appOptions = gameAppOptions(options, journal);
+    GameAppOptions appOptions =
+        gameAppOptions(options, replay ? replay->seed() : std::optional<std::uint64_t>());
     if (replayFolder) appOptions.dataFolder = replayFolder->path();
     // A replay counts the session's time in its frames, as the headless run does.
     if (!options.replay) appOptions.wallClock = steadySeconds;
@@ -73,7 +77,6 @@ int runWindow(const Options& options) {
     GameApp game(std::move(appOptions), thinned, device);
     render::GameLook look(window->renderer());
     game.start();
-    for (const auto& event : journal.events) game.world().scene.queue(event);
 
     std::ofstream recordFile;
     std::optional<JournalWriter> writer;
@@ -89,6 +92,7 @@ int runWindow(const Options& options) {
         writer.emplace(recordFile, game.world().seedUsed, atStart->files);
     }
 
+    bool journalChanged = false;
     WindowLoop loop({
         .window = *window,
         .device = device,
@@ -96,14 +100,20 @@ int runWindow(const Options& options) {
         .look = look,
         .lastFrame = options.frames,
         .journal = writer ? &*writer : nullptr,
-        .replayUntil = journal.events.empty() ? 0 : journal.events.back().frame + 1,
+        .replayUntil = replay && replay->lastFrame() > 0 ? replay->lastFrame() + 1 : 0,
         // The sounds are made beside the game once the first frame is on screen, and reach
         // the mixer as they are ready.
         .afterFirstFrame = [&sounds] { sounds.start(); },
         .eachPass = [&sounds] { sounds.deliver(); },
         .thinnedSound = &thinned,
+        .beforeFrame = replay ? std::function<bool()>([&replay, &game, &journalChanged] {
+            journalChanged = !replay->feed(game.world().scene, std::cerr);
+            return !journalChanged;
+        })
+                              : nullptr,
     });
     loop.run();
+    if (journalChanged) return kBadJournal;
     // --frames is for timing from outside: say how many of the frames were drawn and shown.
     if (options.frames)
         std::cerr << "keno: " << loop.presented() << " of " << game.world().scene.frame()

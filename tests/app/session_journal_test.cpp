@@ -45,7 +45,7 @@ TEST(CarriedAdditions, AJournalCarriesTheSettingsAndTheCountsAndItsReplayStartsW
     ASSERT_EQ(journal.startFiles, recorded.startFiles);
 
     std::ostringstream err;
-    app::ReplayFolder replayFolder(std::nullopt, journal, err);
+    app::ReplayFolder replayFolder(std::nullopt, journal.startFiles, err);
     ASSERT_TRUE(replayFolder.ok()) << err.str();
     platform::NullSound sound;
     platform::HeadlessDevice device;
