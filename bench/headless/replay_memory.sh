@@ -3,7 +3,8 @@
 # side by side: journals of 1e5, 6e5 and 6e6 lines (the first lines of one journal of game after
 # game, bench/headless), each build in turn in every round, to frame FRAMES (the whole journal
 # is read whatever the frame it stops at; playing on costs the same memory). Prints each run,
-# then the median of each figure over the rounds.
+# then the median of each figure over the rounds and the median of its per-round ratios to the
+# first build's.
 #
 #   bench/headless/replay_memory.sh [-n ROUNDS] [-f FRAMES] BUILD_DIR...   (default 5, 1000000)
 set -euo pipefail
@@ -48,6 +49,20 @@ for n in "${lengths[@]}"; do
     for column in 4 5 6 7; do
       awk -v n="$n" -v b="$b" -v c="$column" '$2 == n && $3 == b { print $c }' "$work/runs" |
         sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf " %s", m }'
+    done
+    echo
+  done
+done
+echo "median of the per-round ratios to the first build: lines build peak wall user system"
+for n in "${lengths[@]}"; do
+  for ((b = 1; b < ${#builds[@]}; ++b)); do
+    printf '%s %s' "$n" "${builds[$b]}"
+    for column in 4 5 6 7; do
+      awk -v n="$n" -v b="$b" -v c="$column" '
+        $2 == n && $3 == 0 { first[$1] = $c }
+        $2 == n && $3 == b { mine[$1] = $c }
+        END { for (r in mine) if (first[r] > 0) print mine[r] / first[r] }' "$work/runs" |
+        sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf " %.3f", m }'
     done
     echo
   done
