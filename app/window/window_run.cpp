@@ -92,7 +92,14 @@ int runWindow(const Options& options) {
         writer.emplace(recordFile, game.world().seedUsed, atStart->files);
     }
 
+    // The replay's next events before each frame; a journal changed under it ends the run.
     bool journalChanged = false;
+    std::function<bool()> feedReplay;
+    if (replay)
+        feedReplay = [&replay, &game, &journalChanged] {
+            journalChanged = !replay->feed(game.world().scene, std::cerr);
+            return !journalChanged;
+        };
     WindowLoop loop({
         .window = *window,
         .device = device,
@@ -106,11 +113,7 @@ int runWindow(const Options& options) {
         .afterFirstFrame = [&sounds] { sounds.start(); },
         .eachPass = [&sounds] { sounds.deliver(); },
         .thinnedSound = &thinned,
-        .beforeFrame = replay ? std::function<bool()>([&replay, &game, &journalChanged] {
-            journalChanged = !replay->feed(game.world().scene, std::cerr);
-            return !journalChanged;
-        })
-                              : nullptr,
+        .beforeFrame = feedReplay,
     });
     loop.run();
     if (journalChanged) return kBadJournal;
