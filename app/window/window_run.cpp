@@ -11,14 +11,17 @@
 #include "app/lib/start_files.h"
 #include "app/lib/state_dump.h"
 #include "app/lib/write_problem.h"
+#include "app/window/lobby_pictures.h"
 #include "app/window/window_loop.h"
 #include "art/game_sounds.h"
 #include "core/layout.h"
+#include "platform/sdl/layout_fit.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window.h"
 #include "render/game_look.h"
+#include "render/paint_ahead.h"
 
 namespace app {
 
@@ -50,6 +53,14 @@ int runWindow(const Options& options) {
                   << "); --headless runs without one\n";
         return kNoWindow;
     }
+    // Opening the window takes longer than painting the lobby's pictures: they are painted
+    // beside it, for the window's size as asked. A window that opens at another size or pixel
+    // density, or in full screen, paints them as its first frame draws them, as it always did.
+    std::optional<render::PaintAhead> ahead;
+    if (!options.fullscreen)
+        ahead.emplace(lobbyPictures(), platform::sdl::fitLayout(kLayoutWidth, kLayoutHeight,
+                                                                kLayoutWidth, kLayoutHeight)
+                                           .scale);
     std::optional<platform::sdl::Window> window;
     try {
         window.emplace(platform::sdl::WindowOptions{"Keno", kLayoutWidth, kLayoutHeight,
@@ -72,6 +83,7 @@ int runWindow(const Options& options) {
     if (options.record) atStart = readFolderAtStart(appOptions.dataFolder);
     GameApp game(std::move(appOptions), thinned, device);
     render::GameLook look(window->renderer());
+    if (ahead) look.pictures().paintAheadBy(&*ahead);
     game.start();
     for (const auto& event : journal.events) game.world().scene.queue(event);
 
@@ -98,8 +110,13 @@ int runWindow(const Options& options) {
         .journal = writer ? &*writer : nullptr,
         .replayUntil = journal.events.empty() ? 0 : journal.events.back().frame + 1,
         // The sounds are made beside the game once the first frame is on screen, and reach
-        // the mixer as they are ready.
-        .afterFirstFrame = [&sounds] { sounds.start(); },
+        // the mixer as they are ready; what was painted ahead and not shown is let go.
+        .afterFirstFrame =
+            [&] {
+                sounds.start();
+                look.pictures().paintAheadBy(nullptr);
+                ahead.reset();
+            },
         .eachPass = [&sounds] { sounds.deliver(); },
         .thinnedSound = &thinned,
     });
