@@ -12,7 +12,8 @@ namespace render {
 // Paints pictures on a worker thread of its own, at `scale` output pixels a unit, while the
 // caller does something else (the window opens); the first frame then only makes textures of
 // them. Each is painted as the picture book would paint it, with fonts of its own, so a picture
-// taken from here is the same to the byte.
+// taken from here is the same to the byte. The font library must be started before it is made
+// and stay started until it is destroyed (its worker opens and closes faces).
 class PaintAhead final : public PaintedAhead {
 public:
     PaintAhead(std::vector<PictureRequest> requests, float scale);

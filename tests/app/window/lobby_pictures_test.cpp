@@ -57,8 +57,19 @@ std::vector<unsigned char> firstLobbyFrame(const Record& record, render::PaintAh
     return {bytes, bytes + static_cast<std::size_t>(out->pitch) * static_cast<std::size_t>(out->h)};
 }
 
+// The fonts stay started while a paint ahead lives, as the window's session keeps them.
+struct Fonts {
+    Fonts() { started = platform::sdl::startFonts(); }
+    ~Fonts() {
+        if (started) platform::sdl::stopFonts();
+    }
+    bool started = false;
+};
+
 TEST(LobbyPictures, TheFirstFramePaintsNoneItselfAndLooksTheSameOnEveryRecord) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Fonts fonts;
+    ASSERT_TRUE(fonts.started);
     for (const Record& record : {Record{"fresh", -1, false}, Record{"25 cents, sound off", 0, true},
                                  Record{"$25", 6, false}}) {
         SCOPED_TRACE(record.what);
@@ -74,7 +85,8 @@ TEST(LobbyPictures, TheFirstFramePaintsNoneItselfAndLooksTheSameOnEveryRecord) {
 }
 
 TEST(PaintAhead, GivesEachPictureOnceAndOnlyAtItsSizeAndScale) {
-    ASSERT_TRUE(platform::sdl::startFonts());
+    Fonts fonts;
+    ASSERT_TRUE(fonts.started);
     render::PaintAhead ahead({{0, 0, 96, 72}, {22, 0, 220, 96}}, 1.5f);
     render::PaintedPicture got;
     EXPECT_FALSE(ahead.take({0, 0, 96, 72}, 1, got)) << "another scale";
@@ -87,7 +99,6 @@ TEST(PaintAhead, GivesEachPictureOnceAndOnlyAtItsSizeAndScale) {
     SDL_FreeSurface(got.surface);
     EXPECT_FALSE(ahead.take({22, 0, 220, 96}, 1.5f, got)) << "taken twice";
     EXPECT_EQ(ahead.taken(), 1U);
-    platform::sdl::stopFonts();
 }
 
 }  // namespace
