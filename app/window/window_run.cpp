@@ -13,6 +13,7 @@
 #include "app/lib/write_problem.h"
 #include "app/window/lobby_pictures.h"
 #include "app/window/window_loop.h"
+#include "arrange/arrangement.h"
 #include "art/game_sounds.h"
 #include "core/layout.h"
 #include "platform/sdl/layout_fit.h"
@@ -53,18 +54,20 @@ int runWindow(const Options& options) {
                   << "); --headless runs without one\n";
         return kNoWindow;
     }
+    const platform::sdl::WindowOptions windowOptions{"Keno", kLayoutWidth, kLayoutHeight,
+                                                     options.fullscreen, true};
     // Opening the window takes longer than painting the lobby's pictures: they are painted
-    // beside it, for the window's size as asked. A window that opens at another size or pixel
-    // density, or in full screen, paints them as its first frame draws them, as it always did.
+    // beside it, for the size it opens at (at one pixel a point), when that shows the cabinet.
+    // A window that opens otherwise paints them as its first frame draws them.
     std::optional<render::PaintAhead> ahead;
-    if (!options.fullscreen)
-        ahead.emplace(lobbyPictures(), platform::sdl::fitLayout(kLayoutWidth, kLayoutHeight,
-                                                                kLayoutWidth, kLayoutHeight)
-                                           .scale);
+    const SDL_Point opening = platform::sdl::Window::openingSize(windowOptions);
+    if (arrange::Arrangement::forArea(opening.x, opening.y) == arrange::Arrangement::cabinet())
+        ahead.emplace(
+            lobbyPictures(),
+            platform::sdl::fitLayout(opening.x, opening.y, kLayoutWidth, kLayoutHeight).scale);
     std::optional<platform::sdl::Window> window;
     try {
-        window.emplace(platform::sdl::WindowOptions{"Keno", kLayoutWidth, kLayoutHeight,
-                                                    options.fullscreen, true});
+        window.emplace(windowOptions);
     } catch (const std::runtime_error& e) {
         std::cerr << "keno: " << e.what() << '\n';
         return kNoWindow;

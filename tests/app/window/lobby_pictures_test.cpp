@@ -1,7 +1,7 @@
 // The lobby's pictures painted while the window opens: the window's first frame of the lobby,
 // drawn as the window draws it, takes every picture from the paint ahead and paints none
-// itself, whatever the record shows, and its picture is the same to the byte as one painted in
-// the frame.
+// itself, whatever the record shows and at a full screen's scale too, and its picture is the
+// same to the byte as one painted in the frame.
 #include "app/window/lobby_pictures.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@ struct Record {
     const char* what;
     int denomination;  // index of the chosen button, -1 for the fresh record's
     bool soundOff;
+    float scale;  // output pixels a unit (a full screen's)
 };
 
 // The lobby's first frame of a game on `record`, drawn as the window draws it.
@@ -45,7 +46,7 @@ std::vector<unsigned char> firstLobbyFrame(const Record& record, render::PaintAh
         s.denom = core::kDenominations[static_cast<std::size_t>(record.denomination)].cents;
     if (record.soundOff) s.music = 2;
 
-    render::HeadlessPicture picture;
+    render::HeadlessPicture picture(arrange::Arrangement::cabinet(), record.scale);
     if (ahead) picture.look().pictures().paintAheadBy(ahead);
     picture.begin();
     app::ArrangedCanvas canvas(picture.look(), game.world());
@@ -70,12 +71,13 @@ TEST(LobbyPictures, TheFirstFramePaintsNoneItselfAndLooksTheSameOnEveryRecord) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     Fonts fonts;
     ASSERT_TRUE(fonts.started);
-    for (const Record& record : {Record{"fresh", -1, false}, Record{"25 cents, sound off", 0, true},
-                                 Record{"$25", 6, false}}) {
+    for (const Record& record :
+         {Record{"fresh", -1, false, 1}, Record{"25 cents, sound off", 0, true, 1},
+          Record{"$25, full screen at 1280 x 800", 6, false, 1.25f}}) {
         SCOPED_TRACE(record.what);
         std::size_t paintedAlone = 0, paintedWithAhead = 0;
         const auto alone = firstLobbyFrame(record, nullptr, &paintedAlone);
-        render::PaintAhead ahead(app::lobbyPictures(), 1);
+        render::PaintAhead ahead(app::lobbyPictures(), record.scale);
         const auto withAhead = firstLobbyFrame(record, &ahead, &paintedWithAhead);
         EXPECT_GT(paintedAlone, 10U);
         EXPECT_EQ(paintedWithAhead, 0U);
