@@ -37,12 +37,14 @@ keno_layer(access FOLDERS access USES extras arrange)
 
 # The pictures painted and the sounds synthesized by code, and the renderer that shows them.
 keno_layer(art FOLDERS art USES sdl arrange SOURCES ${KENO_FONT_SOURCES})
-keno_layer(render FOLDERS render USES art arrange DESKTOP_ONLY render/headless_picture.cpp)
+keno_layer(render FOLDERS render USES art arrange DESKTOP_ONLY render/headless_picture.cpp
+           render/paint_ahead.cpp)
 
 # What the programs share (options, the data folder, journals, dumps), and the window's loop.
 keno_layer(app FOLDERS app/lib USES access)
 keno_layer(window FOLDERS app/window USES app render headless
-           DESKTOP_ONLY app/window/screenshot.cpp app/window/window_run.cpp)
+           DESKTOP_ONLY app/window/screenshot.cpp app/window/window_run.cpp
+           app/window/lobby_pictures.cpp)
 
 # The programs: keno (window or headless), keno-sim, the browser's game and its icon painter.
 keno_layer(program KIND program TARGET keno FOLDERS app USES window headless DESKTOP
@@ -69,6 +71,7 @@ keno_layer(arrange_tests KIND tests FOLDERS tests/arrange USES arrange test_supp
 keno_layer(screens_tests KIND tests FOLDERS tests/screens USES screens test_support DESKTOP)
 keno_layer(extras_tests KIND tests FOLDERS tests/extras USES window render test_support DESKTOP)
 keno_layer(access_tests KIND tests FOLDERS tests/access USES window render test_support DESKTOP)
+keno_layer(window_tests KIND tests FOLDERS tests/app/window USES window render test_support DESKTOP)
 keno_layer(art_tests KIND tests FOLDERS tests/art USES render DESKTOP)
 keno_layer(render_tests KIND tests FOLDERS tests/render USES render extras test_support DESKTOP)
 keno_layer(app_tests KIND tests FOLDERS tests/app USES app test_support DESKTOP)

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/painter.h"
 #include "art/paintings.h"
 #include "core/game_state.h"
 #include "core/pictures.h"
+#include "render/picture_painting.h"
 
 namespace render {
 
@@ -73,21 +73,21 @@ PictureBook::Entry& PictureBook::entry(int picture, int frame, float w, float h)
     }
     Entry e;
     e.lastUsed = frame_;
-    const Bleed b = bleed(picture);
-    Painter painter(w + b.left + b.right, h + b.top + b.bottom, scale_, fonts_);
-    if (paintPicture(painter, picture, frame)) {
-        if (SDL_Surface* surface = painter.toSurface()) {
-            e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            e.bytes =
-                static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-            SDL_FreeSurface(surface);
-            // An opaque picture (a whole screen's background) is copied without blending,
-            // which software renderers do at a fraction of the cost.
-            if (e.texture)
-                SDL_SetTextureBlendMode(
-                    e.texture, painter.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        }
-        ++paintings_;
+    PaintedPicture painted;
+    if (!(ahead_ && ahead_->take({picture, frame, w, h}, scale_, painted))) {
+        const OnePainting one = paintOne(picture, frame, w, h, scale_, fonts_);
+        painted = one.painted;
+        if (one.known) ++paintings_;
+    }
+    if (SDL_Surface* surface = painted.surface) {
+        e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        e.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+        SDL_FreeSurface(surface);
+        // An opaque picture (a whole screen's background) is copied without blending,
+        // which software renderers do at a fraction of the cost.
+        if (e.texture)
+            SDL_SetTextureBlendMode(e.texture,
+                                    painted.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     return textures_.emplace(key, e).first->second;
 }

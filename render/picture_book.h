@@ -8,6 +8,7 @@
 #include "art/fonts.h"
 #include "art/paintings.h"
 #include "platform/sdl/picture_source.h"
+#include "render/picture_request.h"
 
 namespace render {
 
@@ -27,6 +28,9 @@ public:
     void draw(int picture, int frame, const SDL_FRect& box) override;
     // Paints ahead of need, so the first frame that shows the picture does not wait for it.
     void prepare(int picture, int frame, float w, float h);
+    // Takes the pictures `ahead` painted (at the same size and scale) rather than painting
+    // them again; null: paints every picture itself.
+    void paintAheadBy(PaintedAhead* ahead) { ahead_ = ahead; }
     // Keeps a picture drawn from a copy elsewhere from being let go as unused.
     void touch(int picture, int frame, float w, float h);
     // Call once per presented frame.
@@ -34,6 +38,7 @@ public:
     // Lets go of every texture (after the renderer lost them); they are painted again.
     void forget() { clear(); }
 
+    // Pictures painted here, not counting those taken from a PaintAhead.
     std::size_t painted() const { return paintings_; }
     std::size_t held() const { return textures_.size(); }
 
@@ -57,6 +62,7 @@ private:
     std::map<Key, Entry> textures_;
     std::uint64_t frame_ = 0;
     std::size_t paintings_ = 0;
+    PaintedAhead* ahead_ = nullptr;
 };
 
 }  // namespace render

@@ -34,6 +34,8 @@ WindowLoop::WindowLoop(Setup setup)
       step_(platform::kFramesPerSecond),
       pointer_(core::layout::kWidth, core::layout::kHeight),
       lastTick_(SDL_GetPerformanceCounter()) {
+    // The first frame is owed at once: the window shows the game as soon as it can.
+    step_.add(step_.step());
     // On a GPU's renderer (llvmpipe included) a frame is a copy of the last one and what
     // changed. SDL's own software renderer resamples a clipped stretch a hair differently,
     // so there every frame is drawn whole, as it always looks the same.

@@ -14,14 +14,18 @@
 #include "app/lib/start_files.h"
 #include "app/lib/state_dump.h"
 #include "app/lib/write_problem.h"
+#include "app/window/lobby_pictures.h"
 #include "app/window/window_loop.h"
+#include "arrange/arrangement.h"
 #include "art/game_sounds.h"
 #include "core/layout.h"
+#include "platform/sdl/layout_fit.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window.h"
 #include "render/game_look.h"
+#include "render/paint_ahead.h"
 
 namespace app {
 
@@ -53,10 +57,20 @@ int runWindow(const Options& options) {
                   << "); --headless runs without one\n";
         return kNoWindow;
     }
+    const platform::sdl::WindowOptions windowOptions{"Keno", kLayoutWidth, kLayoutHeight,
+                                                     options.fullscreen, true};
+    // Opening the window takes longer than painting the lobby's pictures: they are painted
+    // beside it, for the size it opens at (at one pixel a point), when that shows the cabinet.
+    // A window that opens otherwise paints them as its first frame draws them.
+    std::optional<render::PaintAhead> ahead;
+    const SDL_Point opening = platform::sdl::Window::openingSize(windowOptions);
+    if (arrange::Arrangement::forArea(opening.x, opening.y) == arrange::Arrangement::cabinet())
+        ahead.emplace(
+            lobbyPictures(),
+            platform::sdl::fitLayout(opening.x, opening.y, kLayoutWidth, kLayoutHeight).scale);
     std::optional<platform::sdl::Window> window;
     try {
-        window.emplace(platform::sdl::WindowOptions{"Keno", kLayoutWidth, kLayoutHeight,
-                                                    options.fullscreen, true});
+        window.emplace(windowOptions);
     } catch (const std::runtime_error& e) {
         std::cerr << "keno: " << e.what() << '\n';
         return kNoWindow;
@@ -76,6 +90,7 @@ int runWindow(const Options& options) {
     if (options.record) atStart = readFolderAtStart(appOptions.dataFolder);
     GameApp game(std::move(appOptions), thinned, device);
     render::GameLook look(window->renderer());
+    if (ahead) look.pictures().paintAheadBy(&*ahead);
     game.start();
 
     std::ofstream recordFile;
@@ -109,8 +124,13 @@ int runWindow(const Options& options) {
         .journal = writer ? &*writer : nullptr,
         .replayUntil = replay && replay->lastFrame() > 0 ? replay->lastFrame() + 1 : 0,
         // The sounds are made beside the game once the first frame is on screen, and reach
-        // the mixer as they are ready.
-        .afterFirstFrame = [&sounds] { sounds.start(); },
+        // the mixer as they are ready; what was painted ahead and not shown is let go.
+        .afterFirstFrame =
+            [&] {
+                sounds.start();
+                look.pictures().paintAheadBy(nullptr);
+                ahead.reset();
+            },
         .eachPass = [&sounds] { sounds.deliver(); },
         .thinnedSound = &thinned,
         .beforeFrame = feedReplay,

@@ -2,9 +2,17 @@
 
 #include <SDL_ttf.h>
 
+#include <mutex>
 #include <string>
 
 namespace platform::sdl {
+
+namespace {
+// The rasteriser's library is shared by every face: opening and closing faces must not
+// overlap (pictures are painted ahead on a worker thread while the window opens). Faces
+// once open are each used by one thread.
+std::mutex gFaceLock;
+}  // namespace
 
 bool startFonts() {
     return TTF_Init() == 0;
@@ -17,11 +25,14 @@ void stopFonts() {
 struct FontFace::Font {
     TTF_Font* ttf = nullptr;
     ~Font() {
-        if (ttf) TTF_CloseFont(ttf);
+        if (!ttf) return;
+        const std::lock_guard hold(gFaceLock);
+        TTF_CloseFont(ttf);
     }
 };
 
 std::unique_ptr<FontFace> FontFace::open(const unsigned char* data, std::size_t size, int pixels) {
+    const std::lock_guard hold(gFaceLock);
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     TTF_Font* ttf = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
     if (!ttf) return nullptr;

@@ -19,6 +19,15 @@ void fitToDisplay(int& w, int& h) {
 }
 }  // namespace
 
+SDL_Point Window::openingSize(const WindowOptions& options) {
+    SDL_DisplayMode mode;
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
+    int w = options.layoutWidth;
+    int h = options.layoutHeight;
+    fitToDisplay(w, h);
+    return {w, h};
+}
+
 Window::Window(const WindowOptions& options)
     : layoutWidth_(options.layoutWidth), layoutHeight_(options.layoutHeight) {
     // Smooth scaling for the rare texture drawn at another size than it was made for.

@@ -21,6 +21,9 @@ struct WindowOptions {
 // passes touches on as fractions of the whole output, unclamped (see PointerInput).
 class Window {
 public:
+    // The size in points a window of these options opens at: the display's in full screen,
+    // else the layout's unless the screen is smaller.
+    static SDL_Point openingSize(const WindowOptions& options);
     explicit Window(const WindowOptions& options);  // throws std::runtime_error
     ~Window();
     Window(const Window&) = delete;
