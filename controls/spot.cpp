@@ -1,6 +1,7 @@
 #include "controls/spot.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "controls/quick_pick.h"
@@ -11,7 +12,16 @@ using core::GameState;
 
 namespace {
 constexpr int kSpotLooks = 4;  // one per spot state
+
+// Whether `count` states are the same bit for bit (a NaN, which the copy starts with, equals
+// nothing): one pass of exclusive ors the compiler makes into vector code, no call.
+bool sameBits(const double* a, const double* b, std::size_t count) {
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        differ |= std::bit_cast<std::uint64_t>(a[i]) ^ std::bit_cast<std::uint64_t>(b[i]);
+    return differ == 0;
 }
+}  // namespace
 
 void clearSwipeLatches(GameState& s) {
     s.swipe = {};
@@ -36,12 +46,14 @@ void Normal::onStep() {
     // set, found four at a time. Any other board has every spot set.
     const auto& spots = world_.scene.listed<Normal>();
     bool done = spots.size() == core::kSpots && spots.front() == this;
-    constexpr std::size_t kGroup = 4;
+    // Most frames change no spot: the whole board is compared at once first.
+    if (done && sameBits(&shown[1], &s.n[1], core::kSpots)) return;
+    constexpr std::size_t kGroup = 8;
     static_assert(core::kSpots % kGroup == 0);
     for (std::size_t first = 1; done && first <= core::kSpots; first += kGroup) {
-        if (std::memcmp(&shown[first], &s.n[first], sizeof s.n[0] * kGroup) == 0) continue;
+        if (sameBits(&shown[first], &s.n[first], kGroup)) continue;
         for (std::size_t i = first; i < first + kGroup; ++i) {
-            if (std::memcmp(&shown[i], &s.n[i], sizeof s.n[i]) == 0) continue;
+            if (sameBits(&shown[i], &s.n[i], 1)) continue;
             auto* spot = static_cast<Normal*>(spots[i - 1]);
             if (spot->k_ != static_cast<int>(i) || !spot->alive()) {
                 done = false;

@@ -18,8 +18,11 @@ void Scene::adopt(std::unique_ptr<Object> object, int type, Listing listing, dou
     o.y = y;
     if (static_cast<std::size_t>(type) >= byType_.size()) byType_.resize(type + 1);
     byType_[type].push_back(&o);
-    if (listing.steps) steppers_.push_back(&o);
+    if (listing.steps && !(listing.lookOnlyStep && looksLeftOut_)) steppers_.push_back(&o);
     if (listing.touches) touchers_.push_back(&o);
+    if (listing.presses) pressers_.push_back(&o);
+    if (listing.holds) holders_.push_back(&o);
+    if (listing.releases) releasers_.push_back(&o);
     placeInDrawOrder(o);
     if (o.moving()) listMoving(o);
     objects_.push_back(std::move(object));
@@ -166,9 +169,20 @@ void Scene::handleInput() {
 
 void Scene::fireTimers() {
     due_.clear();
-    for (const Timer& t : timers_)
-        if (t.due <= frame_) due_.push_back(t);
+    std::size_t onlyDue = 0;
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        if (timers_[i].due > frame_) continue;
+        onlyDue = i;
+        due_.push_back(timers_[i]);
+    }
     if (due_.empty()) return;
+    if (due_.size() == 1) {
+        // Nothing fires before it, so nothing can have replaced or cancelled it.
+        const Timer t = due_.front();
+        timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(onlyDue));
+        dispatch(*t.object, [&](Object& o) { o.onTimer(t.step); });
+        return;
+    }
     std::sort(due_.begin(), due_.end(), [](const Timer& a, const Timer& b) {
         return std::tie(a.due, a.seq, a.step) < std::tie(b.due, b.seq, b.step);
     });
@@ -271,7 +285,9 @@ void Scene::compact() {
     anyDead_ = false;
     const auto dead = [](const Object* o) { return o->dead_; };
     for (auto& list : byType_) std::erase_if(list, dead);
-    for (auto* list : {&steppers_, &touchers_, &moving_, &drawOrder_}) std::erase_if(*list, dead);
+    for (auto* list :
+         {&steppers_, &touchers_, &pressers_, &holders_, &releasers_, &moving_, &drawOrder_})
+        std::erase_if(*list, dead);
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->dead_; });
 }
 

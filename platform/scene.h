@@ -43,6 +43,39 @@ int touchesOnly() {
     else
         return -1;
 }
+// Whether the step of type T only chooses how its objects look, from the record and the scene
+// (`static constexpr bool kStepChoosesLookOnly = true;`): a scene that is never drawn leaves it
+// out.
+template <class T>
+constexpr bool stepChoosesLookOnly() {
+    if constexpr (requires { T::kStepChoosesLookOnly; })
+        return T::kStepChoosesLookOnly;
+    else
+        return false;
+}
+// Whether objects of type T hear presses, holds and releases: only those are visited when a
+// touch is routed.
+template <class T>
+constexpr bool overridesPressed() {
+    if constexpr (requires { &T::onPressed; })
+        return !std::is_same_v<decltype(&T::onPressed), void (Object::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool overridesHeld() {
+    if constexpr (requires { &T::onHeld; })
+        return !std::is_same_v<decltype(&T::onHeld), void (Object::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool overridesReleased() {
+    if constexpr (requires { &T::onReleased; })
+        return !std::is_same_v<decltype(&T::onReleased), void (Object::*)()>;
+    else
+        return true;
+}
 template <class T>
 constexpr bool overridesWantsTouch() {
     if constexpr (requires { &T::wantsTouch; })
@@ -64,7 +97,8 @@ public:
         T& object = *owned;
         adopt(std::move(owned), typeId<T>(),
               Listing{overridesStep<T>(), overridesWantsTouch<T>(), overridesDraw<T>(),
-                      touchesOnly<T>()},
+                      touchesOnly<T>(), overridesPressed<T>(), overridesHeld<T>(),
+                      overridesReleased<T>(), stepChoosesLookOnly<T>()},
               x, y);
         object.onCreate();
         return object;
@@ -141,6 +175,10 @@ public:
     // as a quick tap is. A touch in progress ends first, as with any second press.
     void pressAt(double x, double y) { touch_.pressAt(x, y); }
 
+    // For a scene that is never drawn nor looked at (keno-sim): the objects created from now
+    // on whose step only chooses their looks are not stepped, which changes nothing else.
+    void leaveLooksOut() { looksLeftOut_ = true; }
+
     // Runs one frame: input, timers, step, motion, touch, draw (when a canvas is given).
     void runFrame(Canvas* canvas);
     // Called at the end of every frame run, to watch what it did; it must change nothing.
@@ -171,6 +209,10 @@ private:
         bool touches;
         bool draws;
         int touchesOnly;
+        bool presses;
+        bool holds;
+        bool releases;
+        bool lookOnlyStep;
     };
     struct Timer {
         Object* object;
@@ -217,10 +259,16 @@ private:
     // it to be sorted before the next frame's drawing).
     std::vector<Object*> steppers_;
     std::vector<Object*> touchers_;
+    // Those whose type hears presses, holds and releases, in creation order: a touch is
+    // routed to them alone.
+    std::vector<Object*> pressers_;
+    std::vector<Object*> holders_;
+    std::vector<Object*> releasers_;
     std::vector<Object*> moving_;
     std::vector<Object*> drawOrder_;
     bool drawing_ = false;
     bool drawOrderStale_ = false;
+    bool looksLeftOut_ = false;
     std::vector<Timer> timers_;
     std::vector<Timer> due_;  // the timers firing this frame
     std::deque<InputEvent> input_;

@@ -42,8 +42,10 @@ bool held(const std::vector<Object*>& heldThisFrame, const Object& o) {
 }
 }  // namespace
 
+// Each dispatch visits only the objects whose type hears that event (the scene's lists, in
+// creation order): a handler that does nothing is the same as no call.
 void TouchRouting::dispatchPress() {
-    const auto& objects = scene_.objects_;
+    const auto& objects = scene_.pressers_;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i) {
         Object& o = *objects[i];
@@ -53,7 +55,7 @@ void TouchRouting::dispatchPress() {
 }
 
 void TouchRouting::dispatchHeld() {
-    const auto& objects = scene_.objects_;
+    const auto& objects = scene_.holders_;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i) {
         Object& o = *objects[i];
@@ -70,7 +72,7 @@ void TouchRouting::dispatchHeldAlong(double fromX, double fromY) {
         Object* object;
     };
     std::vector<Crossed> crossed;
-    const auto& objects = scene_.objects_;
+    const auto& objects = scene_.holders_;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i) {
         Object& o = *objects[i];
@@ -90,7 +92,7 @@ void TouchRouting::dispatchHeldAlong(double fromX, double fromY) {
 }
 
 void TouchRouting::dispatchRelease() {
-    const auto& objects = scene_.objects_;
+    const auto& objects = scene_.releasers_;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i)
         scene_.dispatch(*objects[i], [](Object& t) { t.onReleased(); });
