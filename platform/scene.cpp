@@ -292,13 +292,19 @@ void Scene::compact() {
 }
 
 std::optional<std::uint64_t> Scene::idleUntil() const {
-    if (touch_.touching() || changing()) return std::nullopt;
+    const std::uint64_t last = lastIdleFrame();
+    if (last == 0) return std::nullopt;
+    return last;
+}
+
+std::uint64_t Scene::lastIdleFrame() const {
+    if (touch_.touching() || changing()) return 0;
     for (const Object* o : moving_)
-        if (!o->dead_ && !o->cosmetic() && (o->hspeed != 0 || o->vspeed != 0)) return std::nullopt;
+        if (!o->dead_ && (o->hspeed != 0 || o->vspeed != 0) && !o->cosmetic()) return 0;
     std::uint64_t next = std::numeric_limits<std::uint64_t>::max();
     if (!input_.empty()) next = std::min(next, input_.front().frame);
     for (const Timer& t : timers_) next = std::min(next, t.due);
-    if (next <= frame_ + 1) return std::nullopt;
+    if (next <= frame_ + 1) return 0;
     return next - 1;
 }
 

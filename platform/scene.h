@@ -192,6 +192,8 @@ public:
     std::optional<std::uint64_t> idleUntil() const;
     // Jumps over idle frames up to `toFrame` (inclusive), as if each had run.
     void skipTo(std::uint64_t toFrame);
+    // Jumps over every idle frame before the next one that must run: skipTo(*idleUntil()).
+    void skipIdleFrames() { skipTo(lastIdleFrame()); }
 
     // Timers, called through Object.
     void schedule(Object& o, int step, int frames);
@@ -249,6 +251,9 @@ private:
     }
     void fireTimers();
     void compact();
+    // idleUntil's frame, or 0 when the next frame must run (returned in a register: the
+    // simulator asks before every frame it runs).
+    std::uint64_t lastIdleFrame() const;
 
     std::vector<std::unique_ptr<Object>> objects_;  // in creation order
     std::vector<std::vector<Object*>> byType_;      // by typeId, each in creation order

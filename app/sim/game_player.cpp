@@ -86,10 +86,8 @@ std::uint64_t GamePlayer::frame() const {
 
 void GamePlayer::runFrame() {
     platform::Scene& scene = parts_->world().scene;
-    if (setup_.skipIdle) {
-        if (const auto until = scene.idleUntil()) scene.skipTo(*until);
-    }
-    parts_->world().scene.runFrame(nullptr);
+    if (setup_.skipIdle) scene.skipIdleFrames();
+    scene.runFrame(nullptr);
     ++framesRun_;
     if (setup_.afterFrame) setup_.afterFrame(parts_->s());
 }
