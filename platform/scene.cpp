@@ -71,6 +71,8 @@ void Scene::destroy(Object& o) {
     touch_.ended(o);
     o.dead_ = true;
     anyDead_ = true;
+    if (std::find(endedTypes_.begin(), endedTypes_.end(), o.type_) == endedTypes_.end())
+        endedTypes_.push_back(o.type_);
     std::erase_if(timers_, [&](const Timer& t) { return t.object == &o; });
 }
 
@@ -79,6 +81,7 @@ void Scene::changeScreen(std::string name, std::function<void()> build) {
         if (!o->dead_) anyDead_ = true;
         o->dead_ = true;
     }
+    allEnded_ = true;
     timers_.clear();
     touch_.screenEnded();
     nextScreenName_ = std::move(name);
@@ -150,6 +153,7 @@ void Scene::handleInput() {
                 if (!touch_.backToCapture()) backPressed_ = true;
                 break;
             case InputEvent::Kind::Key:
+                ++handlersRun_;
                 if (keyHandler_) {
                     // A copy: the handler may change screens, and with them the handler.
                     const KeyHandler handler = keyHandler_;
@@ -157,6 +161,7 @@ void Scene::handleInput() {
                 }
                 break;
             case InputEvent::Kind::Reminder:
+                ++handlersRun_;
                 if (reminderHandler_) {
                     const std::function<void()> handler = reminderHandler_;
                     handler();
@@ -168,21 +173,23 @@ void Scene::handleInput() {
 }
 
 void Scene::fireTimers() {
-    due_.clear();
-    std::size_t onlyDue = 0;
+    std::size_t due = 0;
+    std::size_t firstDue = 0;
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         if (timers_[i].due > frame_) continue;
-        onlyDue = i;
-        due_.push_back(timers_[i]);
+        if (due++ == 0) firstDue = i;
     }
-    if (due_.empty()) return;
-    if (due_.size() == 1) {
+    if (due == 0) return;
+    if (due == 1) {
         // Nothing fires before it, so nothing can have replaced or cancelled it.
-        const Timer t = due_.front();
-        timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(onlyDue));
+        const Timer t = timers_[firstDue];
+        timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(firstDue));
         dispatch(*t.object, [&](Object& o) { o.onTimer(t.step); });
         return;
     }
+    due_.clear();
+    for (const Timer& t : timers_)
+        if (t.due <= frame_) due_.push_back(t);
     std::sort(due_.begin(), due_.end(), [](const Timer& a, const Timer& b) {
         return std::tie(a.due, a.seq, a.step) < std::tie(b.due, b.seq, b.step);
     });
@@ -284,7 +291,13 @@ void Scene::compact() {
     if (!anyDead_) return;
     anyDead_ = false;
     const auto dead = [](const Object* o) { return o->dead_; };
-    for (auto& list : byType_) std::erase_if(list, dead);
+    if (allEnded_) {
+        for (auto& list : byType_) std::erase_if(list, dead);
+    } else {
+        for (int type : endedTypes_) std::erase_if(byType_[static_cast<std::size_t>(type)], dead);
+    }
+    endedTypes_.clear();
+    allEnded_ = false;
     for (auto* list :
          {&steppers_, &touchers_, &pressers_, &holders_, &releasers_, &moving_, &drawOrder_})
         std::erase_if(*list, dead);

@@ -244,6 +244,7 @@ private:
     template <class F>
     void dispatch(Object& o, F&& handler) {
         if (o.dead_) return;
+        ++handlersRun_;
         ++depth_;
         handler(o);
         --depth_;
@@ -289,6 +290,13 @@ private:
     std::function<void()> reminderHandler_;
     bool anyDead_ = false;
     int depth_ = 0;  // > 0 while an event handler runs
+    // Counts the handlers called (and the key and reminder handlers): while it stands still,
+    // no object was made, moved or ended.
+    std::uint64_t handlersRun_ = 0;
+    // The types of the objects ended since the last compaction (all of them after a screen
+    // change), whose lists are the only ones to compact.
+    std::vector<int> endedTypes_;
+    bool allEnded_ = false;
     std::uint64_t nextGeneration_ = 1;
 };
 

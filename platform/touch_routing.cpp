@@ -55,6 +55,10 @@ void TouchRouting::dispatchPress() {
 }
 
 void TouchRouting::dispatchHeld() {
+    const std::uint64_t before = scene_.handlersRun_;
+    if (quietScan_.valid && quietScan_.handlersRun == before && quietScan_.x == pointer_.x &&
+        quietScan_.y == pointer_.y)
+        return;
     const auto& objects = scene_.holders_;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -64,6 +68,7 @@ void TouchRouting::dispatchHeld() {
         heldThisFrame_.push_back(&o);
         scene_.dispatch(o, [](Object& t) { t.onHeld(); });
     }
+    quietScan_ = {scene_.handlersRun_ == before, before, pointer_.x, pointer_.y};
 }
 
 void TouchRouting::dispatchHeldAlong(double fromX, double fromY) {
@@ -127,6 +132,7 @@ void TouchRouting::startTouch(double x, double y) {
     if (pointer_.down) releaseTouch();
     pointer_ = Pointer{true, x, y};
     heldThisFrame_.clear();  // a new touch: what the last one held counts no more
+    quietScan_.valid = false;
     capturedTouch_ = capture_ != nullptr;
     if (capture_)
         scene_.dispatch(*capture_, [](Object& t) { t.onPressed(); });
@@ -148,6 +154,7 @@ void TouchRouting::pressAt(double x, double y) {
 
 void TouchRouting::beginFrame() {
     heldThisFrame_.clear();
+    quietScan_.valid = false;
     if (keyTouch_) endTouch();  // the touch a key made lasts one frame, as a quick tap does
 }
 
