@@ -148,8 +148,8 @@ TEST(Pointer, AFastSwipeHoldsEverySampleItCrossesOnce) {
 }
 
 // Each event reaches the objects whose type hears it (an override in a base class counts), in
-// creation order; one made under the pointer by a hold is held in the same frame.
-TEST(Pointer, EachEventReachesTheTypesThatHearItAndWhatAHoldMakes) {
+// creation order; one made under the pointer by a hold or a key is held in the same frame.
+TEST(Pointer, EachEventReachesTheTypesThatHearItAndWhatIsMadeUnderThePointer) {
     struct Presses : Object {
         explicit Presses(std::vector<std::string>& log) : log(log) {}
         const char* name() const override { return "Presses"; }
@@ -190,6 +190,18 @@ TEST(Pointer, EachEventReachesTheTypesThatHearItAndWhatAHoldMakes) {
     EXPECT_EQ(log, (std::vector<std::string>{"s:pressed@1", "presses:pressed", "presses:pressed",
                                              "s:held@1", "s+:held@1", "releases:released",
                                              "s:released@2", "s+:released@2"}));
+
+    // After a press that held nothing, a key of the same frame makes one under the pointer.
+    Scene keyed;
+    log.clear();
+    keyed.setKeyHandler([&](platform::Key) {
+        auto& made = keyed.create<Probe>(0, 0, log, "k");
+        made.w = made.h = 10;
+    });
+    keyed.queue({platform::InputEvent::Kind::Press, 5, 5, 1});
+    keyed.queue({platform::InputEvent::Kind::Key, 0, 0, 1});
+    keyed.runFrame(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"k:held@1"}));
 }
 
 TEST(Pointer, PressFilterSwallowsTheWholeTouch) {
