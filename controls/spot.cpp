@@ -1,6 +1,5 @@
 #include "controls/spot.h"
 
-#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -13,19 +12,10 @@ using core::GameState;
 namespace {
 constexpr int kSpotLooks = 4;  // one per spot state
 
-// A state's bits (std::bit_cast is missing from the web build's C++ library).
-std::uint64_t bits(double state) {
-    std::uint64_t b = 0;
-    std::memcpy(&b, &state, sizeof b);
-    return b;
-}
-
 // Whether `count` states are the same bit for bit (a NaN, which the copy starts with, equals
-// nothing): one pass of exclusive ors the compiler makes into vector code, no call.
+// nothing).
 bool sameBits(const double* a, const double* b, std::size_t count) {
-    std::uint64_t differ = 0;
-    for (std::size_t i = 0; i < count; ++i) differ |= bits(a[i]) ^ bits(b[i]);
-    return differ == 0;
+    return std::memcmp(a, b, sizeof *a * count) == 0;
 }
 }  // namespace
 
