@@ -39,7 +39,7 @@ void Normal::onStep() {
     const GameState& s = world_.s;
     auto& shown = *shown_;
     // The board as built (spot K the K-th, all live): only the spots whose state changed are
-    // set, found four at a time. Any other board has every spot set.
+    // set, found eight at a time. Any other board has every spot set.
     const auto& spots = world_.scene.listed<Normal>();
     bool done = spots.size() == core::kSpots && spots.front() == this;
     // Most frames change no spot: the whole board is compared at once first.
