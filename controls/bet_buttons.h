@@ -10,6 +10,7 @@ enum class BetKind { One, Max };
 // frozen board.
 class BetButton final : public Control {
 public:
+    static constexpr bool kStepChoosesLookOnly = true;
     BetButton(core::World& world, BetKind kind) : Control(world), kind_(kind) {}
     const char* name() const override { return kind_ == BetKind::One ? "BetOne" : "BetMax"; }
     void onCreate() override;

@@ -8,6 +8,7 @@ namespace controls {
 // spot per frame through its PickNextSpot step.
 class QuickPick final : public Control {
 public:
+    static constexpr bool kStepChoosesLookOnly = true;
     explicit QuickPick(core::World& world) : Control(world) {}
     const char* name() const override { return "QuickPick"; }
     void onCreate() override;

@@ -11,7 +11,13 @@ using core::GameState;
 
 namespace {
 constexpr int kSpotLooks = 4;  // one per spot state
+
+// Whether `count` states are the same bit for bit (a NaN, which the copy starts with, equals
+// nothing).
+bool sameBits(const double* a, const double* b, std::size_t count) {
+    return std::memcmp(a, b, sizeof *a * count) == 0;
 }
+}  // namespace
 
 void clearSwipeLatches(GameState& s) {
     s.swipe = {};
@@ -33,15 +39,17 @@ void Normal::onStep() {
     const GameState& s = world_.s;
     auto& shown = *shown_;
     // The board as built (spot K the K-th, all live): only the spots whose state changed are
-    // set, found four at a time. Any other board has every spot set.
+    // set, found eight at a time. Any other board has every spot set.
     const auto& spots = world_.scene.listed<Normal>();
     bool done = spots.size() == core::kSpots && spots.front() == this;
-    constexpr std::size_t kGroup = 4;
+    // Most frames change no spot: the whole board is compared at once first.
+    if (done && sameBits(&shown[1], &s.n[1], core::kSpots)) return;
+    constexpr std::size_t kGroup = 8;
     static_assert(core::kSpots % kGroup == 0);
     for (std::size_t first = 1; done && first <= core::kSpots; first += kGroup) {
-        if (std::memcmp(&shown[first], &s.n[first], sizeof s.n[0] * kGroup) == 0) continue;
+        if (sameBits(&shown[first], &s.n[first], kGroup)) continue;
         for (std::size_t i = first; i < first + kGroup; ++i) {
-            if (std::memcmp(&shown[i], &s.n[i], sizeof s.n[i]) == 0) continue;
+            if (sameBits(&shown[i], &s.n[i], 1)) continue;
             auto* spot = static_cast<Normal*>(spots[i - 1]);
             if (spot->k_ != static_cast<int>(i) || !spot->alive()) {
                 done = false;

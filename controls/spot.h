@@ -10,6 +10,7 @@ namespace controls {
 // held pointer, once per touch. Spot 1 sets the shown state of every spot in its step.
 class Normal final : public Control {
 public:
+    static constexpr bool kStepChoosesLookOnly = true;
     Normal(core::World& world, int k) : Control(world), k_(k) {}
     const char* name() const override { return "Normal"; }
     int number() const override { return k_; }

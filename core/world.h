@@ -26,6 +26,9 @@ struct Config {
     std::string interstitialUnit;
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
     bool cosmetic = true;  // the cosmetic layer (fx/); a run that never draws goes without it
+    // false: nothing is ever drawn nor dumped (keno-sim), so the controls' looks are never
+    // chosen (platform::Scene::leaveLooksOut)
+    bool looks = true;
 };
 
 // Everything the logic works on: the record, the current screen and the services.
@@ -37,7 +40,9 @@ struct World {
           random(random),
           ads(ads),
           device(device),
-          config(std::move(config)) {}
+          config(std::move(config)) {
+        if (!this->config.looks) scene.leaveLooksOut();
+    }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 

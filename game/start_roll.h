@@ -8,6 +8,7 @@ namespace game {
 // bonus and the interstitial steps, each written next to the rule it serves.
 class StartRoll final : public platform::Object {
 public:
+    static constexpr bool kStepChoosesLookOnly = true;
     explicit StartRoll(core::World& world) : world_(world) {}
     const char* name() const override { return "StartRoll"; }
     void onCreate() override;

@@ -18,8 +18,11 @@ void Scene::adopt(std::unique_ptr<Object> object, int type, Listing listing, dou
     o.y = y;
     if (static_cast<std::size_t>(type) >= byType_.size()) byType_.resize(type + 1);
     byType_[type].push_back(&o);
-    if (listing.steps) steppers_.push_back(&o);
+    if (listing.steps && !(listing.lookOnlyStep && looksLeftOut_)) steppers_.push_back(&o);
     if (listing.touches) touchers_.push_back(&o);
+    if (listing.presses) pressers_.push_back(&o);
+    if (listing.holds) holders_.push_back(&o);
+    if (listing.releases) releasers_.push_back(&o);
     placeInDrawOrder(o);
     if (o.moving()) listMoving(o);
     objects_.push_back(std::move(object));
@@ -68,6 +71,8 @@ void Scene::destroy(Object& o) {
     touch_.ended(o);
     o.dead_ = true;
     anyDead_ = true;
+    if (std::find(endedTypes_.begin(), endedTypes_.end(), o.type_) == endedTypes_.end())
+        endedTypes_.push_back(o.type_);
     std::erase_if(timers_, [&](const Timer& t) { return t.object == &o; });
 }
 
@@ -76,6 +81,7 @@ void Scene::changeScreen(std::string name, std::function<void()> build) {
         if (!o->dead_) anyDead_ = true;
         o->dead_ = true;
     }
+    allEnded_ = true;
     timers_.clear();
     touch_.screenEnded();
     nextScreenName_ = std::move(name);
@@ -147,6 +153,7 @@ void Scene::handleInput() {
                 if (!touch_.backToCapture()) backPressed_ = true;
                 break;
             case InputEvent::Kind::Key:
+                ++handlersRun_;
                 if (keyHandler_) {
                     // A copy: the handler may change screens, and with them the handler.
                     const KeyHandler handler = keyHandler_;
@@ -154,6 +161,7 @@ void Scene::handleInput() {
                 }
                 break;
             case InputEvent::Kind::Reminder:
+                ++handlersRun_;
                 if (reminderHandler_) {
                     const std::function<void()> handler = reminderHandler_;
                     handler();
@@ -165,10 +173,23 @@ void Scene::handleInput() {
 }
 
 void Scene::fireTimers() {
+    std::size_t due = 0;
+    std::size_t firstDue = 0;
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        if (timers_[i].due > frame_) continue;
+        if (due++ == 0) firstDue = i;
+    }
+    if (due == 0) return;
+    if (due == 1) {
+        // Nothing fires before it, so nothing can have replaced or cancelled it.
+        const Timer t = timers_[firstDue];
+        timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(firstDue));
+        dispatch(*t.object, [&](Object& o) { o.onTimer(t.step); });
+        return;
+    }
     due_.clear();
     for (const Timer& t : timers_)
         if (t.due <= frame_) due_.push_back(t);
-    if (due_.empty()) return;
     std::sort(due_.begin(), due_.end(), [](const Timer& a, const Timer& b) {
         return std::tie(a.due, a.seq, a.step) < std::tie(b.due, b.seq, b.step);
     });
@@ -270,19 +291,33 @@ void Scene::compact() {
     if (!anyDead_) return;
     anyDead_ = false;
     const auto dead = [](const Object* o) { return o->dead_; };
-    for (auto& list : byType_) std::erase_if(list, dead);
-    for (auto* list : {&steppers_, &touchers_, &moving_, &drawOrder_}) std::erase_if(*list, dead);
+    if (allEnded_) {
+        for (auto& list : byType_) std::erase_if(list, dead);
+    } else {
+        for (int type : endedTypes_) std::erase_if(byType_[static_cast<std::size_t>(type)], dead);
+    }
+    endedTypes_.clear();
+    allEnded_ = false;
+    for (auto* list :
+         {&steppers_, &touchers_, &pressers_, &holders_, &releasers_, &moving_, &drawOrder_})
+        std::erase_if(*list, dead);
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->dead_; });
 }
 
 std::optional<std::uint64_t> Scene::idleUntil() const {
-    if (touch_.touching() || changing()) return std::nullopt;
+    const std::uint64_t last = lastIdleFrame();
+    if (last == 0) return std::nullopt;
+    return last;
+}
+
+std::uint64_t Scene::lastIdleFrame() const {
+    if (touch_.touching() || changing()) return 0;
     for (const Object* o : moving_)
-        if (!o->dead_ && !o->cosmetic() && (o->hspeed != 0 || o->vspeed != 0)) return std::nullopt;
+        if (!o->dead_ && (o->hspeed != 0 || o->vspeed != 0) && !o->cosmetic()) return 0;
     std::uint64_t next = std::numeric_limits<std::uint64_t>::max();
     if (!input_.empty()) next = std::min(next, input_.front().frame);
     for (const Timer& t : timers_) next = std::min(next, t.due);
-    if (next <= frame_ + 1) return std::nullopt;
+    if (next <= frame_ + 1) return 0;
     return next - 1;
 }
 

@@ -43,6 +43,39 @@ int touchesOnly() {
     else
         return -1;
 }
+// Whether the step of type T only chooses how its objects look, from the record and the scene
+// (`static constexpr bool kStepChoosesLookOnly = true;`): a scene that is never drawn leaves it
+// out.
+template <class T>
+constexpr bool stepChoosesLookOnly() {
+    if constexpr (requires { T::kStepChoosesLookOnly; })
+        return T::kStepChoosesLookOnly;
+    else
+        return false;
+}
+// Whether objects of type T hear presses, holds and releases: only those are visited when a
+// touch is routed.
+template <class T>
+constexpr bool overridesPressed() {
+    if constexpr (requires { &T::onPressed; })
+        return !std::is_same_v<decltype(&T::onPressed), void (Object::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool overridesHeld() {
+    if constexpr (requires { &T::onHeld; })
+        return !std::is_same_v<decltype(&T::onHeld), void (Object::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool overridesReleased() {
+    if constexpr (requires { &T::onReleased; })
+        return !std::is_same_v<decltype(&T::onReleased), void (Object::*)()>;
+    else
+        return true;
+}
 template <class T>
 constexpr bool overridesWantsTouch() {
     if constexpr (requires { &T::wantsTouch; })
@@ -64,7 +97,8 @@ public:
         T& object = *owned;
         adopt(std::move(owned), typeId<T>(),
               Listing{overridesStep<T>(), overridesWantsTouch<T>(), overridesDraw<T>(),
-                      touchesOnly<T>()},
+                      touchesOnly<T>(), overridesPressed<T>(), overridesHeld<T>(),
+                      overridesReleased<T>(), stepChoosesLookOnly<T>()},
               x, y);
         object.onCreate();
         return object;
@@ -141,6 +175,10 @@ public:
     // as a quick tap is. A touch in progress ends first, as with any second press.
     void pressAt(double x, double y) { touch_.pressAt(x, y); }
 
+    // For a scene that is never drawn nor looked at (keno-sim): the objects created from now
+    // on whose step only chooses their looks are not stepped, which changes nothing else.
+    void leaveLooksOut() { looksLeftOut_ = true; }
+
     // Runs one frame: input, timers, step, motion, touch, draw (when a canvas is given).
     void runFrame(Canvas* canvas);
     // Called at the end of every frame run, to watch what it did; it must change nothing.
@@ -154,6 +192,8 @@ public:
     std::optional<std::uint64_t> idleUntil() const;
     // Jumps over idle frames up to `toFrame` (inclusive), as if each had run.
     void skipTo(std::uint64_t toFrame);
+    // Jumps over every idle frame before the next one that must run: skipTo(*idleUntil()).
+    void skipIdleFrames() { skipTo(lastIdleFrame()); }
 
     // Timers, called through Object.
     void schedule(Object& o, int step, int frames);
@@ -171,6 +211,10 @@ private:
         bool touches;
         bool draws;
         int touchesOnly;
+        bool presses;
+        bool holds;
+        bool releases;
+        bool lookOnlyStep;
     };
     struct Timer {
         Object* object;
@@ -200,6 +244,7 @@ private:
     template <class F>
     void dispatch(Object& o, F&& handler) {
         if (o.dead_) return;
+        ++handlersRun_;
         ++depth_;
         handler(o);
         --depth_;
@@ -207,6 +252,9 @@ private:
     }
     void fireTimers();
     void compact();
+    // idleUntil's frame, or 0 when the next frame must run (returned in a register: the
+    // simulator asks before every frame it runs).
+    std::uint64_t lastIdleFrame() const;
 
     std::vector<std::unique_ptr<Object>> objects_;  // in creation order
     std::vector<std::vector<Object*>> byType_;      // by typeId, each in creation order
@@ -217,10 +265,16 @@ private:
     // it to be sorted before the next frame's drawing).
     std::vector<Object*> steppers_;
     std::vector<Object*> touchers_;
+    // Those whose type hears presses, holds and releases, in creation order: a touch is
+    // routed to them alone.
+    std::vector<Object*> pressers_;
+    std::vector<Object*> holders_;
+    std::vector<Object*> releasers_;
     std::vector<Object*> moving_;
     std::vector<Object*> drawOrder_;
     bool drawing_ = false;
     bool drawOrderStale_ = false;
+    bool looksLeftOut_ = false;
     std::vector<Timer> timers_;
     std::vector<Timer> due_;  // the timers firing this frame
     std::deque<InputEvent> input_;
@@ -236,6 +290,13 @@ private:
     std::function<void()> reminderHandler_;
     bool anyDead_ = false;
     int depth_ = 0;  // > 0 while an event handler runs
+    // Counts the handlers called (and the key and reminder handlers): while it stands still,
+    // no object was made, moved or ended.
+    std::uint64_t handlersRun_ = 0;
+    // The types of the objects ended since the last compaction (all of them after a screen
+    // change), whose lists are the only ones to compact.
+    std::vector<int> endedTypes_;
+    bool allEnded_ = false;
     std::uint64_t nextGeneration_ = 1;
 };
 

@@ -42,8 +42,10 @@ bool held(const std::vector<Object*>& heldThisFrame, const Object& o) {
 }
 }  // namespace
 
+// Each dispatch visits only the objects whose type hears that event (the scene's lists, in
+// creation order): a handler that does nothing is the same as no call.
 void TouchRouting::dispatchPress() {
-    const auto& objects = scene_.objects_;
+    const auto& objects = scene_.pressers_;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i) {
         Object& o = *objects[i];
@@ -53,7 +55,11 @@ void TouchRouting::dispatchPress() {
 }
 
 void TouchRouting::dispatchHeld() {
-    const auto& objects = scene_.objects_;
+    const std::uint64_t before = scene_.handlersRun_;
+    if (quietScan_.valid && quietScan_.handlersRun == before && quietScan_.x == pointer_.x &&
+        quietScan_.y == pointer_.y)
+        return;
+    const auto& objects = scene_.holders_;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i) {
         Object& o = *objects[i];
@@ -62,6 +68,7 @@ void TouchRouting::dispatchHeld() {
         heldThisFrame_.push_back(&o);
         scene_.dispatch(o, [](Object& t) { t.onHeld(); });
     }
+    quietScan_ = {scene_.handlersRun_ == before, before, pointer_.x, pointer_.y};
 }
 
 void TouchRouting::dispatchHeldAlong(double fromX, double fromY) {
@@ -70,7 +77,7 @@ void TouchRouting::dispatchHeldAlong(double fromX, double fromY) {
         Object* object;
     };
     std::vector<Crossed> crossed;
-    const auto& objects = scene_.objects_;
+    const auto& objects = scene_.holders_;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i) {
         Object& o = *objects[i];
@@ -90,7 +97,7 @@ void TouchRouting::dispatchHeldAlong(double fromX, double fromY) {
 }
 
 void TouchRouting::dispatchRelease() {
-    const auto& objects = scene_.objects_;
+    const auto& objects = scene_.releasers_;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i)
         scene_.dispatch(*objects[i], [](Object& t) { t.onReleased(); });
@@ -125,6 +132,7 @@ void TouchRouting::startTouch(double x, double y) {
     if (pointer_.down) releaseTouch();
     pointer_ = Pointer{true, x, y};
     heldThisFrame_.clear();  // a new touch: what the last one held counts no more
+    quietScan_.valid = false;
     capturedTouch_ = capture_ != nullptr;
     if (capture_)
         scene_.dispatch(*capture_, [](Object& t) { t.onPressed(); });
@@ -146,6 +154,7 @@ void TouchRouting::pressAt(double x, double y) {
 
 void TouchRouting::beginFrame() {
     heldThisFrame_.clear();
+    quietScan_.valid = false;
     if (keyTouch_) endTouch();  // the touch a key made lasts one frame, as a quick tap does
 }
 

@@ -71,6 +71,15 @@ private:
     bool swallowing_ = false;  // the current touch was taken by the press filter
     Object* capture_ = nullptr;
     bool capturedTouch_ = false;  // the current touch belongs to the capture (or to nobody)
+    // The last scan of holds in this touch and frame that called no handler, and where the
+    // pointer was: until a handler runs or the pointer moves, scanning again holds nothing.
+    struct QuietScan {
+        bool valid = false;
+        std::uint64_t handlersRun = 0;
+        double x = 0;
+        double y = 0;
+    };
+    QuietScan quietScan_;
 };
 
 }  // namespace platform

@@ -25,6 +25,7 @@ private:
 // De25 to De2500: selects its denomination, in cents.
 class DenomButton final : public controls::Control {
 public:
+    static constexpr bool kStepChoosesLookOnly = true;
     DenomButton(core::World& world, int index);  // 0 to 6, in the order of the table
     const char* name() const override { return name_; }
     int number() const override { return cents_; }
@@ -41,6 +42,7 @@ private:
 // The sound setting; its own click sounds only when sound is being turned on.
 class Music final : public controls::Control {
 public:
+    static constexpr bool kStepChoosesLookOnly = true;
     explicit Music(core::World& world) : Control(world) {}
     const char* name() const override { return "Music"; }
     void onCreate() override;

@@ -39,6 +39,7 @@ void registerPanel(PanelKind kind, PanelMaker make, core::Picture openPicture);
 // The opening button of a kind, placed by addPanelButtons.
 class PanelOpenButton final : public controls::Control {
 public:
+    static constexpr bool kStepChoosesLookOnly = true;
     PanelOpenButton(core::World& world, PanelKind kind, const core::layout::Rect& box);
     const char* name() const override { return "FxPanelOpenButton"; }
     bool outsideTheRules() const override { return true; }

@@ -12,9 +12,10 @@ namespace app {
 // advertising service on the scene's clock (its interstitial takes the touch that closes it)
 // and the build's ad units, around the save store, sound and device the program brings.
 struct GameWorld {
-    // No seed: one from the clock. `cosmetic` false: no cosmetic layer (a run that never draws).
+    // No seed: one from the clock. `cosmetic` false: no cosmetic layer (a run that never draws);
+    // `looks` false: the controls' looks are never chosen either (nothing is drawn nor dumped).
     GameWorld(platform::Sound& sound, platform::SettingsStore& store, platform::Device& device,
-              std::optional<std::uint64_t> seed, bool cosmetic = true);
+              std::optional<std::uint64_t> seed, bool cosmetic = true, bool looks = true);
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 

@@ -56,12 +56,12 @@ struct GamePlayer::Parts {
     platform::NullSound sound;
     platform::HeadlessDevice device;
     std::unique_ptr<platform::SettingsStore> store;
-    // It never draws, so it builds no cosmetic layer.
+    // It never draws, so it builds no cosmetic layer and chooses no looks.
     app::GameWorld game;
     std::array<bool, core::kSpots + 1> marked{};
 
     explicit Parts(const PlayerSetup& setup)
-        : store(makeStore(setup)), game(sound, *store, device, setup.seed, false) {}
+        : store(makeStore(setup)), game(sound, *store, device, setup.seed, false, setup.looks) {}
     core::World& world() { return game.world; }
     const core::World& world() const { return game.world; }
     GameState& s() { return game.world.s; }
@@ -86,10 +86,8 @@ std::uint64_t GamePlayer::frame() const {
 
 void GamePlayer::runFrame() {
     platform::Scene& scene = parts_->world().scene;
-    if (setup_.skipIdle) {
-        if (const auto until = scene.idleUntil()) scene.skipTo(*until);
-    }
-    parts_->world().scene.runFrame(nullptr);
+    if (setup_.skipIdle) scene.skipIdleFrames();
+    scene.runFrame(nullptr);
     ++framesRun_;
     if (setup_.afterFrame) setup_.afterFrame(parts_->s());
 }

@@ -32,6 +32,9 @@ struct PlayerSetup {
     std::vector<int> spotList;  // the same marked spots for every game
     // Jump over frames in which nothing can happen; the games come out the same.
     bool skipIdle = true;
+    // Choose the controls' looks in every step, as a drawn game does; the games come out the
+    // same without, and nothing here is drawn.
+    bool looks = false;
     // Called after every frame run; tests use it to make the game misbehave.
     std::function<void(core::GameState&)> afterFrame;
 };

@@ -9,9 +9,9 @@
 #include <ostream>
 #include <random>
 #include <set>
-#include <thread>
 
 #include "app/lib/command_line_message.h"
+#include "app/sim/available_cores.h"
 #include "app/sim/par_report.h"
 #include "app/sim/play_report.h"
 #include "app/sim/simulation.h"
@@ -102,9 +102,8 @@ int runPlay(const PlayOptions& options, bool seedGiven, std::ostream& out, std::
     }
     SimulationSetup setup;
     setup.games = options.games;
-    setup.threads = options.threads > 0
-                        ? options.threads
-                        : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    setup.threads =
+        options.threads > 0 ? options.threads : std::min(availableCores(), kMostThreads);
     setup.seed =
         seedGiven ? options.seed : std::random_device{}() * 0x100000000ULL + std::random_device{}();
     if (!options.dataDir.empty()) setup.dataDir = options.dataDir;
@@ -185,8 +184,10 @@ int runSim(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     play->add_option("--speed", options.speed, "Draw speed setting")
         ->check(CLI::Range(1, kFastestSpeed))
         ->capture_default_str();
-    play->add_option("--threads", options.threads,
-                     "Worlds played at once, 1 to 1024 (default: all cores)")
+    play->add_option(
+            "--threads", options.threads,
+            "Worlds played at once, 1 to 1024 (default: one for each core this process may "
+            "run on)")
         ->check(CLI::Range(1, kMostThreads));
     auto* seed = play->add_option("--seed", options.seed, "Seed of the run (default: random)")
                      ->check(app::isSeed());

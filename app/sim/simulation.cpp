@@ -17,6 +17,14 @@ namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
+// A thread tells the others its games and looks for a failure once in this many games: a
+// shared counter written after every game made the threads wait on one another's caches.
+constexpr std::uint64_t kGamesBetweenReports = 64;
+
+// What a thread writes while it plays, alone on its cache lines.
+struct alignas(64) ThreadCount {
+    std::atomic<std::uint64_t> done{0};
+};
 
 // The save file of one thread: the data folder itself for one thread, a folder of its own in
 // it for each of several, since two worlds must not write one file.
@@ -43,7 +51,12 @@ std::uint64_t threadGames(std::uint64_t total, int threads, int index) {
 SimulationResult simulate(const SimulationSetup& setup) {
     const int threads = setup.threads < 1 ? 1 : setup.threads;
     std::vector<Tally> tallies(static_cast<std::size_t>(threads));
-    std::atomic<std::uint64_t> done{0};
+    std::vector<ThreadCount> counts(static_cast<std::size_t>(threads));
+    const auto done = [&counts] {
+        std::uint64_t sum = 0;
+        for (const ThreadCount& c : counts) sum += c.done.load(std::memory_order_relaxed);
+        return sum;
+    };
     std::atomic<int> running{threads};
     std::mutex errorLock;
     std::exception_ptr firstError;
@@ -62,13 +75,17 @@ SimulationResult simulate(const SimulationSetup& setup) {
             }
             player.seed = threadSeed(setup.seed, index);
             GamePlayer robot(player);
-            Tally& tally = tallies[static_cast<std::size_t>(index)];
+            // Counted here and handed over at the end, so no thread writes beside another.
+            Tally tally;
+            std::atomic<std::uint64_t>& played = counts[static_cast<std::size_t>(index)].done;
             const std::uint64_t games = threadGames(setup.games, threads, index);
-            for (std::uint64_t g = 0; g < games; ++g) {
+            for (std::uint64_t g = 1; g <= games; ++g) {
                 robot.playGame(tally);
-                done.fetch_add(1, std::memory_order_relaxed);
+                if (g % kGamesBetweenReports != 0 && g != games) continue;
+                played.store(g, std::memory_order_relaxed);
                 if (failed.load(std::memory_order_relaxed)) break;  // no use going on
             }
+            tallies[static_cast<std::size_t>(index)] = std::move(tally);
         } catch (...) {
             std::lock_guard lock(errorLock);
             if (!firstError) firstError = std::current_exception();
@@ -85,7 +102,7 @@ SimulationResult simulate(const SimulationSetup& setup) {
             pool.emplace_back(work, index);
             return true;
         } catch (const std::system_error& e) {
-            // Out of threads or memory for a stack: the ones started stop after their game.
+            // Out of threads or memory for a stack: the ones started stop within a few games.
             notStarted = "cannot start thread " + std::to_string(index + 1) + " of " +
                          std::to_string(threads) + " (" + e.code().message() +
                          "); try fewer --threads";
@@ -106,12 +123,12 @@ SimulationResult simulate(const SimulationSetup& setup) {
             auto nextReport = std::chrono::steady_clock::now();
             while (running.load() > 0) {
                 if (std::chrono::steady_clock::now() >= nextReport) {
-                    setup.progress(done.load(std::memory_order_relaxed));
+                    setup.progress(done());
                     nextReport += kProgressInterval;
                 }
                 std::this_thread::sleep_for(kPollInterval);
             }
-            setup.progress(done.load());
+            setup.progress(done());
         }
     } else {
         work(0);

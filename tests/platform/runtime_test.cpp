@@ -147,6 +147,63 @@ TEST(Pointer, AFastSwipeHoldsEverySampleItCrossesOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:pressed@1", "a:held@1", "b:held@1", "c:held@1"}));
 }
 
+// Each event reaches the objects whose type hears it (an override in a base class counts), in
+// creation order; one made under the pointer by a hold or a key is held in the same frame.
+TEST(Pointer, EachEventReachesTheTypesThatHearItAndWhatIsMadeUnderThePointer) {
+    struct Presses : Object {
+        explicit Presses(std::vector<std::string>& log) : log(log) {}
+        const char* name() const override { return "Presses"; }
+        void onPressed() override { log.push_back("presses:pressed"); }
+        std::vector<std::string>& log;
+    };
+    struct PressesToo final : Presses {
+        using Presses::Presses;
+    };
+    struct Releases final : Object {
+        explicit Releases(std::vector<std::string>& log) : log(log) {}
+        const char* name() const override { return "Releases"; }
+        void onReleased() override { log.push_back("releases:released"); }
+        std::vector<std::string>& log;
+    };
+    struct Spawner final : Probe {
+        using Probe::Probe;
+        void onHeld() override {
+            note("held");
+            if (spawned) return;
+            spawned = true;
+            auto& made = scene().create<Probe>(x, y, log, tag + "+");
+            made.w = made.h = 10;
+        }
+        bool spawned = false;
+    };
+    Scene scene;
+    std::vector<std::string> log;
+    scene.create<Releases>(0, 0, log);
+    auto& spawner = scene.create<Spawner>(0, 0, log, "s");
+    spawner.w = spawner.h = 10;
+    for (Object* o : {static_cast<Object*>(&scene.create<PressesToo>(0, 0, log)),
+                      static_cast<Object*>(&scene.create<Presses>(0, 0, log))})
+        o->w = o->h = 10;
+    Harness h(scene);
+    h.press(5, 5);
+    h.release();
+    EXPECT_EQ(log, (std::vector<std::string>{"s:pressed@1", "presses:pressed", "presses:pressed",
+                                             "s:held@1", "s+:held@1", "releases:released",
+                                             "s:released@2", "s+:released@2"}));
+
+    // After a press that held nothing, a key of the same frame makes one under the pointer.
+    Scene keyed;
+    log.clear();
+    keyed.setKeyHandler([&](platform::Key) {
+        auto& made = keyed.create<Probe>(0, 0, log, "k");
+        made.w = made.h = 10;
+    });
+    keyed.queue({platform::InputEvent::Kind::Press, 5, 5, 1});
+    keyed.queue({platform::InputEvent::Kind::Key, 0, 0, 1});
+    keyed.runFrame(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"k:held@1"}));
+}
+
 TEST(Pointer, PressFilterSwallowsTheWholeTouch) {
     Scene scene;
     std::vector<std::string> log;
@@ -404,6 +461,37 @@ TEST(IdleFrames, SkippingGivesTheSameTimingAsRunningEveryFrame) {
     scene.runFrame(nullptr);
     EXPECT_TRUE(scene.backPressed());
     EXPECT_EQ(scene.idleUntil().value(), 39u);
+    scene.skipIdleFrames();
+    EXPECT_EQ(scene.frame(), 39u);
+    scene.skipIdleFrames();  // the next frame must run
+    EXPECT_EQ(scene.frame(), 39u);
+}
+
+// A scene never drawn leaves out the steps that only choose looks, from the objects made after
+// it is told; every other step runs as before.
+struct Look final : Probe {
+    static constexpr bool kStepChoosesLookOnly = true;
+    using Probe::Probe;
+    void onStep() override { note("look"); }
+};
+struct Rule final : Probe {
+    using Probe::Probe;
+    void onStep() override { note("rule"); }
+};
+
+TEST(Phases, AStepThatOnlyChoosesLooksIsLeftOutOfAScenesNeverDrawn) {
+    for (bool looksLeftOut : {false, true}) {
+        Scene scene;
+        std::vector<std::string> log;
+        if (looksLeftOut) scene.leaveLooksOut();
+        scene.create<Look>(0, 0, log, "a");
+        scene.create<Rule>(0, 0, log, "b");
+        scene.runFrame(nullptr);
+        const std::vector<std::string> want =
+            looksLeftOut ? std::vector<std::string>{"b:rule@1"}
+                         : std::vector<std::string>{"a:look@1", "b:rule@1"};
+        EXPECT_EQ(log, want);
+    }
 }
 
 // The headless run's sound keeps counts and the latest sounds in the same memory however long

@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -207,6 +208,27 @@ TEST(SimCommandLine, PlayReportsAsJsonAndLeavesNoFolderBehind) {
     EXPECT_DOUBLE_EQ(report["figures"]["return"]["exact"].number(),
                      static_cast<double>(odds::spotSheet(4).totalReturn.value()));
     EXPECT_EQ(report["figures"]["hitFrequency"]["inside"].kind, Json::Kind::Bool);
+}
+
+// Without --threads, one world for each core the process may run on (as `taskset` limits it),
+// not for each core of the machine.
+TEST(SimCommandLine, PlayRunsAThreadForEachCoreItMayUse) {
+    cpu_set_t all;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) allowed.push_back(cpu);
+    for (std::size_t cores : {std::size_t{1}, std::size_t{2}}) {
+        if (allowed.size() < cores) continue;
+        cpu_set_t few;
+        CPU_ZERO(&few);
+        for (std::size_t i = 0; i < cores; ++i) CPU_SET(allowed[i], &few);
+        ASSERT_EQ(::sched_setaffinity(0, sizeof few, &few), 0);
+        const SimRun run = runSim({"play", "--games", "4", "--seed", "1", "--json"});
+        ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(Json::parse(run.out)["threads"].whole(), cores);
+    }
 }
 
 TEST(SimCommandLine, PlayKeepsSaveFilesInTheDataFolderAskedFor) {

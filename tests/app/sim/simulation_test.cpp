@@ -56,9 +56,11 @@ TEST(Simulation, AFixedSeedGivesTheSameGamesAndFiguresInsideTheirIntervals) {
     EXPECT_NE(first.tally.drawn, other.tally.drawn);
 }
 
-// Skipping idle frames must change nothing a game does: not the draws, not the pays, not the
-// frame on which anything happens, not the record left behind.
-TEST(Simulation, SkippingIdleFramesChangesNothing) {
+// Neither skipping idle frames nor leaving the controls' looks unchosen may change anything a
+// game does: not the draws, not the pays, not the frame on which anything happens, not the
+// record left behind. Each way is played against every frame run with its looks, as a window
+// plays it.
+TEST(Simulation, SkippingIdleFramesAndLeavingLooksOutChangeNothing) {
     struct Case {
         const char* name;
         std::vector<int> spotList;
@@ -70,34 +72,54 @@ TEST(Simulation, SkippingIdleFramesChangesNothing) {
         {"fixed spots", {3, 17, 22, 41, 58, 60, 79}, 0, 10, 1},
         {"quick pick", {}, 10, 2, 3},
     };
+    struct Way {
+        bool skipIdle;
+        bool looks;
+    };
+    const Way reference{false, true};
+    const Way ways[] = {{true, false}, {true, true}, {false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tally skipped, every;
-        std::vector<double> skippedRecord, everyRecord;
-        for (bool skip : {true, false}) {
+        const auto play = [&c](Way way, Tally& tally, std::vector<double>& record) {
             sim::PlayerSetup setup;
             setup.seed = 99;
             setup.spotList = c.spotList;
             setup.quickPickSpots = c.quickPick;
             setup.bet = c.bet;
             setup.speed = c.speed;
-            setup.skipIdle = skip;
+            setup.skipIdle = way.skipIdle;
+            setup.looks = way.looks;
             sim::GamePlayer robot(setup);
-            Tally& tally = skip ? skipped : every;
             for (int g = 0; g < 250; ++g) robot.playGame(tally);
-            auto& record = skip ? skippedRecord : everyRecord;
             for (const auto& field : core::scalarFields())
                 record.push_back(robot.record().*field.member);
+            for (const auto& array : core::arrayFields()) {
+                core::GameState s = robot.record();
+                const double* values = array.data(s);
+                record.insert(record.end(), values + 1, values + 1 + array.size);
+            }
             record.push_back(static_cast<double>(robot.frame()));
+        };
+        Tally every;
+        std::vector<double> everyRecord;
+        play(reference, every, everyRecord);
+        EXPECT_EQ(every.faults, 0u) << every.firstFault;
+        EXPECT_GT(every.bonuses, 0u);
+        EXPECT_GT(every.adOverlays, 0u);
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.skipIdle ? "idle frames skipped" : "every frame") +
+                         (way.looks ? ", looks chosen" : ", no looks"));
+            Tally tally;
+            std::vector<double> record;
+            play(way, tally, record);
+            if (way.skipIdle)
+                EXPECT_LT(tally.framesRun * 3, every.framesRun);
+            else
+                EXPECT_EQ(tally.framesRun, every.framesRun);
+            tally.framesRun = every.framesRun;
+            EXPECT_EQ(tally, every);
+            EXPECT_EQ(record, everyRecord);
         }
-        EXPECT_EQ(skipped.faults, 0u) << skipped.firstFault;
-        EXPECT_GT(skipped.bonuses, 0u);
-        EXPECT_GT(skipped.adOverlays, 0u);
-        EXPECT_LT(skipped.framesRun * 3, every.framesRun);
-        EXPECT_EQ(skipped.frames, every.frames);
-        skipped.framesRun = every.framesRun = 0;
-        EXPECT_EQ(skipped, every);
-        EXPECT_EQ(skippedRecord, everyRecord);
     }
 }
 
