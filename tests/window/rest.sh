@@ -23,7 +23,7 @@ woken=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$woken" --name '^Keno' | head -1)
 [ -n "$wid" ] || fail "no window"
 sleep 64
-import -window "$wid" resting.png
+import -window root resting.png
 xdotool mousemove --window "$wid" 60 200 click 1 # beside the sign, where no control stands
 wait
 resting=$(($(presented until-4440) - $(presented until-3840)))
