@@ -126,16 +126,18 @@ if [ ! -f "$build_dir/icons/build.ninja" ]; then
 fi
 cmake --build "$build_dir/icons" -j"$jobs" --target keno_web_icons
 "$build_dir/icons/keno_web_icons" "$build_dir"
-# The service worker fetches the icons after the first frame: each is cut to a dithered palette
-# of at most 256 colours (the art stays: 41 dB and more against the painting) and packed by
-# zopfli, a third of its painted size. A painting that did not change keeps its packed file.
+# The service worker fetches the icons after the first frame: each is cut to a palette of at
+# most 256 colours, half dithered (the art stays: 41 dB and more against the painting, and no
+# banding on the spot's shading as without dithering), and packed by zopfli, under a third of
+# its painted size. A painting that did not change keeps its packed file.
+quantize=(--quality 85-100 --floyd=0.5 --speed 1 --strip)
 pack_icon() {
   local painted=$build_dir/$1 kept=$build_dir/icons/packed/$1
   if [ -f "$kept" ] && cmp -s "$kept" "$painted"; then return 0; fi  # packed already
-  local sum; sum=$(sha256sum <"$painted" | cut -c1-64)
+  local sum; sum="$(sha256sum <"$painted" | cut -c1-64) ${quantize[*]}"
   if [ ! -f "$kept.sum" ] || [ "$(cat "$kept.sum")" != "$sum" ]; then
     mkdir -p "$(dirname "$kept")"
-    pngquant --quality 85-100 --speed 1 --strip --force --output "$kept.q.png" "$painted" ||
+    pngquant "${quantize[@]}" --force --output "$kept.q.png" "$painted" ||
       cp "$painted" "$kept.q.png"  # too many colours to keep the art: packed as painted
     zopflipng -y "$kept.q.png" "$kept" >/dev/null
     rm -f "$kept.q.png"
