@@ -69,6 +69,14 @@ struct World {
     // The player asked for less motion (the settings, or the device's own wish): the cosmetic
     // layer leaves out what only moves. A view preference, never read by a rule.
     bool reducedMotion = false;
+    // The rest of the cosmetic layer's idle motion after a minute without a touch or key
+    // (fx/rest.h), which the programs ask for; a world without it moves as it always has. A
+    // headless run counts the minute in frames; the window and the page keep it by the wall
+    // clock, setting the frame the rest began and clearing it at a touch.
+    struct IdleRest {
+        enum class Clock { None, Frames, Wall } clock = Clock::None;
+        std::optional<std::uint64_t> since;  // by the wall clock: the rest's first frame
+    } rest;
     // Called after each screen is built, to add the additions' objects to it after the game's.
     std::function<void(World&)> extendScreen;
     // Offered each key before the screens; true when an addition took it.

@@ -40,7 +40,8 @@ void FxStartPulse::onDraw(platform::Canvas& canvas) {
     enabled_ = start && start->visible && start->shownFrame() == 0 && !world_.scene.pointer().down;
     if (enabled_)
         glow(canvas, layout::kStartRoll,
-             world_.reducedMotion ? kSteadyLevel : level(now() / kBeatFrames));
+             world_.reducedMotion ? kSteadyLevel
+                                  : level(idleMotionFrame(world_, now()) / kBeatFrames));
 }
 
 bool FxPressedLook::isButton(int picture) {
@@ -81,7 +82,7 @@ void FxCurtainSparkle::onDraw(platform::Canvas& canvas) {
     // A fixed field of sparkles over both panels, each twinkling in its own turn.
     constexpr int kSparkles = 14;
     constexpr double kSize = 30;
-    const std::uint64_t beat = now() / kBeatFrames;
+    const std::uint64_t beat = idleMotionFrame(world_, now()) / kBeatFrames;
     for (int i = 0; i < kSparkles; ++i) {
         const std::uint64_t turn = (beat + static_cast<std::uint64_t>(i) * 3) % 6;
         if (turn > 3) continue;

@@ -1,10 +1,12 @@
 #pragma once
 #include "fx/effect.h"
+#include "fx/rest.h"
 
 namespace fx {
 
 // START breathes softly, one step a beat, whenever a press of it would be accepted; with less
-// motion asked for it glows steadily instead.
+// motion asked for it glows steadily instead. Both rest after a minute untouched (fx/rest.h),
+// as do the curtains' sparkles below.
 class FxStartPulse final : public Effect {
 public:
     using Effect::Effect;
@@ -13,7 +15,7 @@ public:
     // Its look is found as it draws, so a run that draws nothing (keno-sim) pays nothing.
     void onDraw(platform::Canvas& canvas) override;
     std::uint64_t nextChange(std::uint64_t frame) const override {
-        return enabled_ && !world_.reducedMotion ? nextBeat(frame) : kNever;
+        return enabled_ && !world_.reducedMotion ? nextIdleBeat(world_, frame) : kNever;
     }
     // The glow's look at a beat: up and down through its four strengths.
     static constexpr int kSteadyLevel = 2;
@@ -44,7 +46,7 @@ public:
     void onCreate() override;
     void onDraw(platform::Canvas& canvas) override;
     std::uint64_t nextChange(std::uint64_t frame) const override {
-        return closed_ && !world_.reducedMotion ? nextBeat(frame) : kNever;
+        return closed_ && !world_.reducedMotion ? nextIdleBeat(world_, frame) : kNever;
     }
 
 private:

@@ -21,7 +21,7 @@ void FxMarquee::onCreate() {
 }
 
 void FxMarquee::onDraw(platform::Canvas& canvas) {
-    const std::uint64_t step = still() ? 0 : now() / kBeatFrames;
+    const std::uint64_t step = still() ? 0 : idleMotionFrame(world_, now()) / kBeatFrames;
     drawBulbRing(canvas, ring_, static_cast<int>(step % core::kChaseFrames));
 }
 

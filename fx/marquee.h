@@ -1,6 +1,7 @@
 #pragma once
 #include "core/layout.h"
 #include "fx/effect.h"
+#include "fx/rest.h"
 
 namespace fx {
 
@@ -17,7 +18,7 @@ void drawBulbRing(platform::Canvas& canvas, const core::layout::Rect& ring, int 
 
 // The sign's chase: the lit bulbs move on round the ring at each beat, and during a draw
 // with each ball, so a draw is drawn no more often than its balls come. With less motion
-// asked for, the ring stands still.
+// asked for, the ring stands still; after a minute untouched it rests (fx/rest.h).
 class FxMarquee final : public Effect {
 public:
     FxMarquee(core::World& world, core::layout::Rect ring) : Effect(world), ring_(ring) {}
@@ -25,7 +26,7 @@ public:
     void onCreate() override;
     void onDraw(platform::Canvas& canvas) override;
     std::uint64_t nextChange(std::uint64_t frame) const override {
-        return still() ? kNever : nextBeat(frame);
+        return still() ? kNever : nextIdleBeat(world_, frame);
     }
 
 private:

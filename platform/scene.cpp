@@ -139,6 +139,7 @@ void Scene::handleInput() {
     while (!input_.empty() && input_.front().frame <= frame_) {
         const InputEvent event = input_.front();
         input_.pop_front();
+        if (event.kind != InputEvent::Kind::Reminder) lastInputFrame_ = frame_;
         switch (event.kind) {
             case InputEvent::Kind::Press:
                 touch_.press(event.x, event.y);

@@ -157,6 +157,9 @@ public:
     Pointer pointer() const { return touch_.pointer(); }
     // True during the frame whose input phase handled a Back event.
     bool backPressed() const { return backPressed_; }
+    // The last frame whose input phase handled a touch or a key (press, move, release, Back,
+    // key); 0 before the first.
+    std::uint64_t lastInputFrame() const { return lastInputFrame_; }
     // While set, every press, move, release and Back goes to this object alone (a panel over
     // the screen), so nothing under it reacts. A touch that is down when the capture is set
     // is released for the other objects there and then, and one down when it is cleared
@@ -280,6 +283,7 @@ private:
     std::deque<InputEvent> input_;
     TouchRouting touch_{*this};
     bool backPressed_ = false;
+    std::uint64_t lastInputFrame_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t nextSeq_ = 1;
     std::string screenName_;

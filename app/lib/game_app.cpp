@@ -41,6 +41,9 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
     world_.historyFiles = &files_;
     additions_.settingsFile.files = &files_;
     additions_.session.wallClock = options_.wallClock;
+    if (options_.idleRest)  // by the session's clock: the window's loop keeps the wall's
+        world_.rest.clock = options_.wallClock ? core::World::IdleRest::Clock::Wall
+                                               : core::World::IdleRest::Clock::Frames;
     if (options_.traceRecall)
         world_.historyFiles = &tracedFiles_.emplace(files_, options_.traceRecall);
     if (options_.traceSave) {

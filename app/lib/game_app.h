@@ -37,6 +37,9 @@ struct GameAppOptions {
     // Seconds of wall time, for the session's clock; none: the game's frames are its clock
     // (headless and replayed runs, which must be exact).
     std::function<double()> wallClock;
+    // The idle motion rests after a minute without a touch or key (fx/rest.h), a minute of the
+    // wall clock when there is one (the window's loop keeps it), else of frames.
+    bool idleRest = false;
     // The device asks for less motion (the browser's prefers-reduced-motion): the setting's
     // default when no settings are kept yet.
     bool deviceWantsLessMotion = false;

@@ -11,6 +11,7 @@ GameAppOptions gameAppOptions(const Options& options, std::optional<std::uint64_
     GameAppOptions appOptions;
     appOptions.dataFolder = resolveDataFolder(options.dataDir);
     appOptions.seed = options.seed ? options.seed : journalSeed;
+    appOptions.idleRest = true;
     if (options.traceSaves) {
         auto trace = [](const std::string& line) { std::cerr << line << '\n'; };
         appOptions.traceSave = trace;

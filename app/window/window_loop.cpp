@@ -12,6 +12,7 @@
 #include "core/layout.h"
 #include "extras/turbo.h"
 #include "fx/effect.h"
+#include "fx/rest.h"
 #include "platform/frames.h"
 #include "platform/headless/null_services.h"
 #include "screens/panels.h"
@@ -23,6 +24,7 @@ namespace {
 // the rest of the owed time is dropped rather than run in a burst.
 constexpr int kMostBusyFramesPerPass = 8;
 constexpr int kLongestWaitMillis = 500;
+constexpr double kRestSeconds = static_cast<double>(fx::kRestFrames) / platform::kFramesPerSecond;
 
 // Frames that are run but not shown are still drawn somewhere: drawing may write the record
 // (the session summary works out its percentage as it is drawn), as in the headless run.
@@ -33,7 +35,8 @@ WindowLoop::WindowLoop(Setup setup)
     : s_(setup),
       step_(platform::kFramesPerSecond),
       pointer_(core::layout::kWidth, core::layout::kHeight),
-      lastTick_(SDL_GetPerformanceCounter()) {
+      lastTick_(SDL_GetPerformanceCounter()),
+      lastTouch_(lastTick_) {
     // The first frame is owed at once: the window shows the game as soon as it can.
     step_.add(step_.step());
     // On a GPU's renderer (llvmpipe included) a frame is a copy of the last one and what
@@ -86,6 +89,10 @@ void WindowLoop::send(platform::InputEvent event) {
     platform::Scene& scene = s_.game.world().scene;
     if (scene.frame() < s_.replayUntil) return;  // the journal being replayed has the pointer
     event.frame = scene.frame() + 1;
+    if (event.kind != platform::InputEvent::Kind::Reminder) {
+        lastTouch_ = SDL_GetPerformanceCounter();
+        s_.game.world().rest.since.reset();  // the frame of the touch moves again
+    }
     scene.queue(event);
     if (s_.journal) s_.journal->write(event);
 }
@@ -248,6 +255,7 @@ bool WindowLoop::iterate() {
         send({platform::InputEvent::Kind::Reminder});
 
     const Uint64 now = SDL_GetPerformanceCounter();
+    restIfUntouched(now);
     const double elapsed = static_cast<double>(now - lastTick_) / SDL_GetPerformanceFrequency();
     lastTick_ = now;
     if (s_.window.concealed()) return true;  // nothing to show; run() sleeps on events
@@ -293,6 +301,14 @@ bool WindowLoop::iterate() {
     // Only once the first frame is on screen, and only if the run goes on after it.
     if (presented_ > 0 && s_.afterFirstFrame) std::exchange(s_.afterFirstFrame, nullptr)();
     return true;
+}
+
+void WindowLoop::restIfUntouched(Uint64 now) {
+    core::World& world = s_.game.world();
+    if (world.rest.clock != core::World::IdleRest::Clock::Wall || world.rest.since) return;
+    const double untouched = static_cast<double>(now - lastTouch_) / SDL_GetPerformanceFrequency();
+    // What the screen shows now is the current frame's look: the rest keeps it.
+    if (untouched >= kRestSeconds) world.rest.since = world.scene.frame();
 }
 
 int WindowLoop::waitMillis() const {

@@ -85,11 +85,15 @@ private:
     void noteAds();
     // Milliseconds until a pass can have something to do.
     int waitMillis() const;
+    // By the wall clock: the idle motion rests from the current frame once a minute has gone
+    // by without a touch or key (see fx/rest.h).
+    void restIfUntouched(Uint64 now);
 
     Setup s_;
     platform::sdl::FixedStep step_;
     platform::sdl::PointerInput pointer_;
     Uint64 lastTick_ = 0;
+    Uint64 lastTouch_ = 0;   // of the performance counter: the last touch or key sent
     bool dirty_ = true;      // the screen shows less than the current frame
     bool mustShow_ = false;  // the window needs a frame presented, changed or not
     bool quit_ = false;

@@ -5,9 +5,10 @@
 #
 #   bench/budget/budget.sh [KENO] [RUNS]          (default build/release/keno, 3 runs)
 #
-# Three spans: the lobby idle (frames 180 to 780), the game screen idle (180 to 780, after
-# Play), and one 20-ball draw at speed 1 (bench/bare_sdl/ten_seconds.journal: START at frame
-# 100, settled at about frame 740).
+# Four spans: the lobby idle (frames 180 to 780), the game screen idle (180 to 780, after
+# Play), one 20-ball draw at speed 1 (bench/bare_sdl/ten_seconds.journal: START at frame
+# 100, settled at about frame 740), and the lobby idle after a minute untouched (3780 to 4380,
+# when the idle motion rests; 75 s a run). KENO_BUDGET_SPANS=short leaves out the last.
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
@@ -56,3 +57,6 @@ span() {
 span "lobby, idle 10 s" "" 180 780
 span "game screen, idle 10 s" "--replay $here/game_idle.journal" 180 780
 span "one 20-ball draw (speed 1)" "--replay $here/../bare_sdl/ten_seconds.journal" 100 740
+if [ "${KENO_BUDGET_SPANS:-}" != short ]; then
+  span "lobby, idle 10 s after a minute" "" 3780 4380
+fi

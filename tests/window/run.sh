@@ -7,15 +7,15 @@
 # fullscreen.sh checks F11 and --fullscreen under a window manager, surround.sh the window at
 # other shapes than the layout's, not_saved.sh the notice of a second game on one data folder,
 # keys.sh a game played with the keyboard, autoplay.sh autoplay at instant turbo,
-# arrangements.sh the wide and tall arrangements the window takes at a phone's sizes, and
-# carried_files.sh a journal that carries the
-# folder's files replayed with no folder.
+# arrangements.sh the wide and tall arrangements the window takes at a phone's sizes,
+# carried_files.sh a journal that carries the folder's files replayed with no folder, and
+# rest.sh the lobby's rest after a minute untouched.
 #
 #   tests/window/run.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshot and the files
 set -euo pipefail
 
 . "$(dirname "$0")/under_xvfb.sh"
-under_xvfb window "window test" 120 1280x800x24 "$@"
+under_xvfb window "window test" 240 1280x800x24 "$@"
 rm -rf window-data replay-data picture-data window-replay-data headless-replay-data
 # What the game plays goes to a file, in real time.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$out/sound.raw
@@ -136,5 +136,8 @@ python3 "$(dirname "$0")/sound_check.py" sound.raw 5 20 >sounds.txt || fail "sou
 "$(dirname "$0")/autoplay.sh" "$build" "$out/autoplay" || fail "autoplay (autoplay/)"
 # A journal recorded on a played folder replays headless with no folder to the same state.
 "$(dirname "$0")/carried_files.sh" "$build" "$out/carried" || fail "carried files (carried/)"
+
+# The lobby untouched for a minute rests; a click wakes it.
+"$(dirname "$0")/rest.sh" "$build" "$out/rest" || fail "the rest (rest/)"
 
 echo "window test: passed ($(grep -c . journal.txt) journal lines, $frames frames)"

@@ -208,6 +208,7 @@ struct Game {
         // So is each new state of the game recall.
         o.fileWritten = [](const std::string&) { web::storeSavedFolder(); };
         o.wallClock = app::steadySeconds;
+        o.idleRest = true;  // a phone at rest draws only the rules' own motion
         o.deviceWantsLessMotion = web::prefersReducedMotion();
         return o;
     }

@@ -5,31 +5,12 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {landscape, startBrowser} from './phone.mjs';
+import {countDrawnFrames} from './drawn_frames.mjs';
 import {openGameScreen} from './play.mjs';
 
 let browser;
 before(async () => (browser = await startBrowser()));
 after(async () => await browser?.close());
-
-// Counts the main-loop passes that make a WebGL draw call (a frame drawn) from now on.
-function countDrawnFrames() {
-  window.kenoDrawn = 0;
-  const canvas = document.querySelector('canvas');
-  const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
-  let drew = false;
-  for (const call of ['drawArrays', 'drawElements']) {
-    const original = gl[call].bind(gl);
-    gl[call] = (...a) => {
-      drew = true;
-      return original(...a);
-    };
-  }
-  // (A pre-main-loop hook that returns false skips the pass.)
-  window.Module.preMainLoop = () => {
-    drew = false;
-  };
-  window.Module.postMainLoop = () => (window.kenoDrawn += drew ? 1 : 0);
-}
 
 describe('less motion', () => {
   for (const [motion, transition, resting] of [
