@@ -20,7 +20,14 @@ run until-3840 3840
 run until-4440 4440
 run woken 4440
 woken=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$woken" --name '^Keno' | head -1)
+# Asked again until found: with three windows opening at once, xdotool can meet a window that
+# is gone by the time it reads it, and stops with BadWindow.
+wid=
+for _ in $(seq 40); do
+  wid=$(xdotool search --onlyvisible --pid "$woken" --name '^Keno' 2>/dev/null | head -1) || true
+  [ -n "$wid" ] && break
+  sleep 0.5
+done
 [ -n "$wid" ] || fail "no window"
 sleep 64
 import -window root resting.png
