@@ -8,7 +8,7 @@
 set -euo pipefail
 
 . "$(dirname "$0")/under_xvfb.sh"
-under_xvfb rest "rest test" 150 1920x800x24 "$@"
+under_xvfb rest "rest test" 150 2880x800x24 "$@"
 rm -rf until-3840 until-4440 woken
 export SDL_AUDIODRIVER=dummy
 
@@ -20,16 +20,20 @@ run until-3840 3840
 run until-4440 4440
 run woken 4440
 woken=$!
-# Asked again until found: with three windows opening at once, xdotool can meet a window that
-# is gone by the time it reads it, and stops with BadWindow.
-wid=
-for _ in $(seq 40); do
-  wid=$(xdotool search --onlyvisible --pid "$woken" --name '^Keno' 2>/dev/null | head -1) || true
-  [ -n "$wid" ] && break
-  sleep 0.5
-done
-[ -n "$wid" ] || fail "no window"
+# The window of the game to wake, moved clear of the other two (SDL centres all three),
+# so neither its click nor the pointer's moves reach them. Asked again until it answers: a
+# window can be made again as the program opens, and xdotool stops with BadWindow on the old.
+move_woken_window() {
+  for _ in $(seq 40); do
+    wid=$(xdotool search --all --onlyvisible --pid "$woken" --name '^Keno' 2>/dev/null | head -1) || true
+    [ -n "$wid" ] && xdotool windowmove "$wid" 1920 0 2>/dev/null && return 0
+    sleep 0.5
+  done
+  fail "no window"
+}
+move_woken_window
 sleep 64
+move_woken_window
 import -window root resting.png
 xdotool mousemove --window "$wid" 60 200 click 1 # beside the sign, where no control stands
 wait
