@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -50,6 +52,34 @@ struct FileWrite {
 // `durable` false skips the two flushes (the rename stays atomic): for throwaway folders.
 FileWrite replaceFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
                       bool durable = true);
+
+// The folder's own entry flushed to the device: the renames made in it last a power cut.
+void flushFolder(const std::filesystem::path& folder);
+
+// A file this process replaced and keeps under a temporary's name, for the next replacement of
+// the same file to write over: its device and inode tell it from anything put there since.
+struct Spare {
+    std::string name;  // in the folder: NAME.tmp-XXXXXXXXXXXX
+    dev_t device = 0;
+    ino_t inode = 0;  // 0: no spare
+};
+
+// A replacement in two steps, so that several files can be replaced together: the new bytes
+// written to a temporary beside the file (the spare when it is still as it was left, else a
+// new one) and flushed; then the temporary put in the file's place.
+struct StagedFile {
+    bool ok = false;
+    std::string why;
+    std::filesystem::path path;
+    std::filesystem::path temp;
+    Spare replaces;     // the file as it was (no inode: there was none)
+    bool kept = false;  // putInPlace swapped the two: the file replaced is now at `temp`
+};
+StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
+                     bool durable, const Spare* spare = nullptr);
+// Renames the temporary over the file; with `keepReplaced`, swaps the two where the system can
+// (the file replaced stays at the temporary's name). The folder is not flushed.
+FileWrite putInPlace(StagedFile& staged, bool keepReplaced);
 
 // Renames the file `name` to a free NAME.badN: atomic, nothing copied, nothing read.
 FileWrite moveAside(DataFolderLock& lock, const std::string& name, bool durable = true);

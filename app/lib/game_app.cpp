@@ -34,6 +34,9 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
     store_.expectKeys(std::move(keys));
     files_.setDurable(options_.durableSaves);
     hotColdFiles_.setDurable(options_.durableSaves);
+    store_.setWriteGroup(&writes_);
+    files_.setWriteGroup(&writes_);
+    hotColdFiles_.setWriteGroup(&writes_);
     if (options_.fileWritten) {
         files_.onReplaced(options_.fileWritten);
         hotColdFiles_.onReplaced(options_.fileWritten);
