@@ -192,22 +192,35 @@ void flushFolder(const fs::path& folder) {
 
 namespace {
 
-// Writes `bytes` over the spare from its start and cuts it to their length: its blocks stay
-// allocated, so the flush writes the data and little else. -1 when the spare is not the file
-// it was left as (then a new temporary is made instead).
-int reuseSpare(const fs::path& path, const Spare& spare, unsigned mode) {
+// A writable descriptor of the spare when the name still is the file held open (so no other
+// file can have taken its inode), of one link, given `mode`; -1 otherwise.
+int reuseSpare(const fs::path& path, int held, unsigned mode) {
+    struct stat named {};
+    struct stat opened {};
+    if (held < 0 || ::lstat(path.c_str(), &named) != 0 || ::fstat(held, &opened) != 0) return -1;
+    if (!S_ISREG(named.st_mode) || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino ||
+        opened.st_nlink != 1)
+        return -1;
+    if ((opened.st_mode & 07777) != mode && ::fchmod(held, static_cast<mode_t>(mode)) != 0)
+        return -1;
+    return ::fcntl(held, F_DUPFD_CLOEXEC, 0);
+}
+
+// The file at `path` held open for writing when it is the regular file `named` described.
+int holdFile(const fs::path& path, const struct stat& named) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_ino != spare.inode ||
-        info.st_dev != spare.device || info.st_nlink != 1 ||
-        ((info.st_mode & 07777) != mode && ::fchmod(fd, static_cast<mode_t>(mode)) != 0)) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
+// Writes `bytes` over the file from its start and cuts it to their length: its blocks stay
+// allocated, so the flush writes the data and little else.
 bool overwriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -223,10 +236,22 @@ bool overwriteAll(int fd, std::string_view bytes) {
     return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
 }
 
+constexpr bool kCanSwap =
+#if defined(__linux__) && defined(RENAME_EXCHANGE) && !defined(__EMSCRIPTEN__)
+    true;
+#else
+    false;
+#endif
+
 }  // namespace
 
+void StagedFile::release() {
+    if (replaced >= 0) ::close(replaced);
+    replaced = -1;
+}
+
 StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
-                     bool durable, const Spare* spare) {
+                     bool durable, const Spare* spare, bool keepReplaced) {
     StagedFile out;
     if (!lock.writer()) {
         out.why = lock.why();
@@ -249,16 +274,15 @@ StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_
             return out;
         }
         mode = info.st_mode & 07777;
-        out.replaces.device = info.st_dev;
-        out.replaces.inode = info.st_ino;
+        if (keepReplaced && kCanSwap) out.replaced = holdFile(out.path, info);
     }
 
     int fd = -1;
-    bool reused = false;
-    if (spare && spare->inode != 0) {
+    out.reused = false;
+    if (spare) {
         out.temp = folder / spare->name;
-        fd = reuseSpare(out.temp, *spare, mode);
-        reused = fd >= 0;
+        fd = reuseSpare(out.temp, spare->fd, mode);
+        out.reused = fd >= 0;
     }
     for (int attempt = 0; attempt < kTemporaryTries && fd < 0; ++attempt) {
         out.temp = folder / temporaryName(name);
@@ -266,10 +290,11 @@ StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
+        out.release();
         out.why = "cannot write in " + printable(folder.string()) + reason(errno);
         return out;
     }
-    bool ok = reused ? overwriteAll(fd, bytes) : writeAll(fd, bytes);
+    bool ok = out.reused ? overwriteAll(fd, bytes) : writeAll(fd, bytes);
     if (ok && durable) ok = ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && ok) {
@@ -278,6 +303,7 @@ StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_
     }
     if (!ok) {
         ::unlink(out.temp.c_str());
+        out.release();
         out.why = "cannot save " + printable(out.path.string()) + reason(error);
         return out;
     }
@@ -285,7 +311,7 @@ StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_
     return out;
 }
 
-FileWrite putInPlace(StagedFile& staged, bool keepReplaced) {
+FileWrite putInPlace(StagedFile& staged) {
     FileWrite out;
     if (!staged.ok) {
         out.why = staged.why;
@@ -295,7 +321,7 @@ FileWrite putInPlace(StagedFile& staged, bool keepReplaced) {
 #if defined(__linux__) && defined(RENAME_EXCHANGE) && !defined(__EMSCRIPTEN__)
     // Swapped rather than renamed over: the file replaced lives on under the temporary's
     // name as the next replacement's spare, so no file is made or freed.
-    if (keepReplaced && staged.replaces.inode != 0) {
+    if (staged.replaced >= 0) {
         if (::renameat2(AT_FDCWD, staged.temp.c_str(), AT_FDCWD, staged.path.c_str(),
                         RENAME_EXCHANGE) == 0) {
             staged.kept = true;
@@ -305,13 +331,13 @@ FileWrite putInPlace(StagedFile& staged, bool keepReplaced) {
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
             const int error = errno;
             ::unlink(staged.temp.c_str());
+            staged.release();
             out.why = "cannot save " + printable(staged.path.string()) + reason(error);
             return out;
         }
     }
-#else
-    (void)keepReplaced;
 #endif
+    staged.release();
     if (::rename(staged.temp.c_str(), staged.path.c_str()) != 0) {
         const int error = errno;
         ::unlink(staged.temp.c_str());
@@ -325,7 +351,7 @@ FileWrite putInPlace(StagedFile& staged, bool keepReplaced) {
 FileWrite replaceFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
                       bool durable) {
     StagedFile staged = stageFile(lock, name, bytes, durable);
-    FileWrite out = putInPlace(staged, false);
+    FileWrite out = putInPlace(staged);
     if (out.ok && durable) flushFolder(lock.folder());
     return out;
 }

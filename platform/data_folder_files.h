@@ -57,11 +57,11 @@ FileWrite replaceFile(DataFolderLock& lock, const std::string& name, std::string
 void flushFolder(const std::filesystem::path& folder);
 
 // A file this process replaced and keeps under a temporary's name, for the next replacement of
-// the same file to write over: its device and inode tell it from anything put there since.
+// the same file to write over. It is held open, so that no other file can take its inode: the
+// name is the spare only while it still leads to what `fd` holds.
 struct Spare {
     std::string name;  // in the folder: NAME.tmp-XXXXXXXXXXXX
-    dev_t device = 0;
-    ino_t inode = 0;  // 0: no spare
+    int fd = -1;
 };
 
 // A replacement in two steps, so that several files can be replaced together: the new bytes
@@ -72,14 +72,18 @@ struct StagedFile {
     std::string why;
     std::filesystem::path path;
     std::filesystem::path temp;
-    Spare replaces;     // the file as it was (no inode: there was none)
-    bool kept = false;  // putInPlace swapped the two: the file replaced is now at `temp`
+    bool reused = false;  // `temp` is the spare, written over
+    int replaced = -1;    // the file as it was, held open to be kept as the next spare
+    bool kept = false;    // putInPlace swapped the two: `replaced` is now at `temp`
+    void release();       // closes `replaced`
 };
+// With `keepReplaced`, the file replaced is held to be swapped out and kept (where the system
+// can swap two names).
 StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
-                     bool durable, const Spare* spare = nullptr);
-// Renames the temporary over the file; with `keepReplaced`, swaps the two where the system can
-// (the file replaced stays at the temporary's name). The folder is not flushed.
-FileWrite putInPlace(StagedFile& staged, bool keepReplaced);
+                     bool durable, const Spare* spare = nullptr, bool keepReplaced = false);
+// Puts the temporary in the file's place: swapped with it when the file replaced is held (it
+// then stays at the temporary's name), else renamed over it. The folder is not flushed.
+FileWrite putInPlace(StagedFile& staged);
 
 // Renames the file `name` to a free NAME.badN: atomic, nothing copied, nothing read.
 FileWrite moveAside(DataFolderLock& lock, const std::string& name, bool durable = true);

@@ -9,14 +9,23 @@ FolderWriteGroup::~FolderWriteGroup() {
     make();
     // Any swap not flushed yet first, so that no power cut finds a file under a spare's name.
     if (owed_ && !spares_.empty()) flushFolder(spares_.begin()->second.lock->folder());
-    for (const auto& [name, kept] : spares_) {
-        if (!kept.lock->writer()) continue;
+    for (auto& [name, kept] : spares_) {
         const std::filesystem::path path = kept.lock->folder() / kept.spare.name;
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_ino == kept.spare.inode && info.st_dev == kept.spare.device)
+        struct stat named {};
+        struct stat held {};
+        if (kept.lock->writer() && ::lstat(path.c_str(), &named) == 0 &&
+            ::fstat(kept.spare.fd, &held) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino)
             ::unlink(path.c_str());
+        ::close(kept.spare.fd);
     }
+}
+
+void FolderWriteGroup::drop(const std::string& name) {
+    const auto spare = spares_.find(name);
+    if (spare == spares_.end()) return;
+    ::close(spare->second.spare.fd);
+    spares_.erase(spare);
 }
 
 bool FolderWriteGroup::waiting(const std::string& name) const {
@@ -47,7 +56,6 @@ void FolderWriteGroup::make() {
     // A spare whose swap the folder has not flushed yet may still be the file itself on the
     // device: it is left alone, and a new temporary renamed over the file this once.
     std::vector<StagedFile> staged;
-    std::vector<bool> swap;
     staged.reserve(batch.size());
     for (auto& w : batch) {
         if (w.r.begins) w.r.begins();
@@ -55,11 +63,9 @@ void FolderWriteGroup::make() {
         const bool held = spare != spares_.end();
         const bool unflushed = held && w.r.durable && spare->second.flushes == flushes_;
         const Spare* reuse = held && !unflushed ? &spare->second.spare : nullptr;
-        staged.push_back(stageFile(*w.lock, w.r.name, w.r.bytes, w.r.durable, reuse));
-        swap.push_back(!unflushed);
+        staged.push_back(stageFile(*w.lock, w.r.name, w.r.bytes, w.r.durable, reuse, !unflushed));
         // A spare not written over now is no longer one: gone, changed, or not ours.
-        if (reuse && (!staged.back().ok || staged.back().temp != folder / spare->second.spare.name))
-            spares_.erase(spare);
+        if (reuse && !staged.back().reused) drop(w.r.name);
     }
 
     std::vector<FileWrite> results;
@@ -67,15 +73,13 @@ void FolderWriteGroup::make() {
     bool flush = false;
     bool renamed = false;
     for (std::size_t i = 0; i < batch.size(); ++i) {
-        results.push_back(putInPlace(staged[i], swap[i]));
+        results.push_back(putInPlace(staged[i]));
         const Replacement& r = batch[i].r;
+        // The spare written over is the file now (or gone): the file it replaced is the spare.
+        if (staged[i].reused) drop(r.name);
         if (staged[i].kept)
-            spares_[r.name] = {batch[i].lock,
-                               {staged[i].temp.filename().string(), staged[i].replaces.device,
-                                staged[i].replaces.inode},
-                               flushes_};
-        else if (swap[i])
-            spares_.erase(r.name);
+            spares_[r.name] = {
+                batch[i].lock, {staged[i].temp.filename().string(), staged[i].replaced}, flushes_};
         if (!results.back().ok || !r.durable) continue;
         renamed = true;
         flush = flush || r.flushesFolder;

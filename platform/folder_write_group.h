@@ -55,6 +55,8 @@ public:
     void make();
 
 private:
+    void drop(const std::string& name);  // closes and forgets the spare of `name`
+
     struct Waiting {
         std::shared_ptr<DataFolderLock> lock;
         Replacement r;
