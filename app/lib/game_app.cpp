@@ -42,6 +42,7 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
         hotColdFiles_.onReplaced(options_.fileWritten);
     }
     world_.historyFiles = &files_;
+    world_.writes = &writes_;
     additions_.settingsFile.files = &files_;
     additions_.session.wallClock = options_.wallClock;
     if (options_.traceRecall)

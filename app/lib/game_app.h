@@ -53,9 +53,8 @@ public:
 
     // The application start (with the game recall read from its file) and the lobby.
     void start();
-    // The files a frame writes are written together as it ends (see FolderWriteGroup).
+    // Whatever a step left waiting to be written together goes to disk as the frame ends.
     void runFrame(platform::Canvas* canvas) {
-        writes_.begin();
         world_.scene.runFrame(canvas);
         writes_.end();
     }

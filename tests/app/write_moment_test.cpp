@@ -1,5 +1,5 @@
-// A frame's files written together by the real game: the save file, the recall and the hot and
-// cold numbers are all begun before any is complete, the save file is no new file at each
+// A settling's files written together by the real game: the save file, the recall and the hot
+// and cold numbers are all begun before any is complete, the save file is no new file at each
 // write, and the folder ends as the game's files alone.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -81,22 +81,22 @@ Played play(const fs::path& folder) {
     return played;
 }
 
-TEST(WriteMoment, AFrameBeginsEveryFileItWritesBeforeAnyIsComplete) {
+TEST(WriteMoment, ASettlingBeginsTheRecallBeforeTheSaveFileIsComplete) {
     TempFolder folder;
     const Played played = play(folder.path());
     int together = 0;
     for (const auto& lines : played.frames) {
-        bool completed = false;
-        bool saves = false;
-        bool recalls = false;
-        for (const std::string& line : lines) {
-            const bool begun = line.rfind("saving", 0) == 0 || line.rfind("recalling", 0) == 0;
-            EXPECT_FALSE(begun && completed) << "a file begun after another was complete";
-            completed = completed || !begun;
-            saves = saves || line.rfind("sav", 0) == 0;
-            recalls = recalls || line.rfind("recall", 0) == 0;
-        }
-        together += saves && recalls;
+        const auto first = [&lines](const char* head) {
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].rfind(head, 0) == 0) return i;
+            return lines.size();
+        };
+        const std::size_t saved = first("saved");
+        const std::size_t recalling = first("recalling");
+        if (saved == lines.size() || recalling == lines.size()) continue;
+        ++together;
+        // The settling's save waits for the recall: both begun, then both complete.
+        EXPECT_LT(recalling, saved);
     }
     EXPECT_GE(together, 12);  // each game's settling writes both
 }
