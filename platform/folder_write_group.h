@@ -10,12 +10,12 @@
 
 namespace platform {
 
-// The files of one data folder that one write moment replaces, replaced together: each written
-// to a temporary beside it and flushed, then all put in place, then the folder flushed once for
-// all of them. Between begin() and end() a replacement waits here; outside them it is made at
-// once. A file replaced again before the group is made waits with its newest bytes only,
-// unless it keeps each replacement (the save file: each write moment reaches the disk); then
-// what waits is made first.
+// The files of one data folder that one moment replaces (a settling: the save file, the recall,
+// the hot and cold numbers), replaced together: each written to a temporary beside it and
+// flushed, then all put in place, then the folder flushed once for all of them. Between begin()
+// and end() a replacement waits here; outside them it is made at once. A file replaced again
+// before the group is made waits with its newest bytes only, unless it keeps each replacement
+// (the save file: each write moment reaches the disk); then what waits is made first.
 //
 // A replacement that does not ask for the folder's flush (the files beside the save file) is
 // flushed itself and put in place, and its rename reaches the device with the next flush of

@@ -25,22 +25,20 @@ for round in $(seq "$rounds"); do
   for build in "$@"; do
     system=$(JOURNAL_WRITER=$writer "$here/headless_figures.sh" "$build" "$parent" |
       sed -n 's/^a frame: \([0-9.]*\) us user, \([0-9.]*\) us system.*/\1 \2/p')
-    echo "round $round $build: user, system us a frame: $system ($(cut -d' ' -f4- /proc/loadavg | cut -d' ' -f1-3 | sed 's/^/load /'))" >&2
+    echo "round $round $build: user, system us a frame: $system (load $(cut -d' ' -f1-3 /proc/loadavg))" >&2
     echo "$round $build $system" >>"$results"
   done
 done
+median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.2f", v[int((NR + 1) / 2)] }'; }
 reference=$1
 for build in "$@"; do
-  awk -v ref="$reference" -v b="$build" '
+  ratios=$(awk -v ref="$reference" -v b="$build" '
     $2 == ref { r[$1] = $4 }
-    $2 == b { s[$1] = $4; u[$1] = $3 }
-    END {
-      n = 0
-      for (k in s) { ratio[++n] = s[k] / r[k]; sys[n] = s[k]; usr[n] = u[k] }
-      asort(ratio); asort(sys); asort(usr)
-      m = int((n + 1) / 2)
-      printf "%s: system %.2f us a frame (median; user %.2f), %.2fx the reference (median of %d per-round ratios, %.2f to %.2f)\n", b, sys[m], usr[m], ratio[m], n, ratio[1], ratio[n]
-    }' "$results"
+    $2 == b { s[$1] = $4 }
+    END { for (k in s) print s[k] / r[k] }' "$results")
+  system=$(awk -v b="$build" '$2 == b { print $4 }' "$results" | median)
+  user=$(awk -v b="$build" '$2 == b { print $3 }' "$results" | median)
+  echo "$build: system $system us a frame (median; user $user), $(echo "$ratios" | median)x the reference (median of the per-round ratios: $(echo "$ratios" | sort -g | tr '\n' ' '))"
 done
 work=$(mktemp -d "$parent/keno-save-count.XXXXXX")
 trap 'rm -f "$results"; rm -rf "$work"' EXIT
