@@ -7,8 +7,9 @@ namespace platform {
 
 FolderWriteGroup::~FolderWriteGroup() {
     make();
-    // Any swap not flushed yet first, so that no power cut finds a file under a spare's name.
-    if (owed_ && !spares_.empty()) flushFolder(spares_.begin()->second.lock->folder());
+    // What was renamed since the folder's last flush reaches the device as the game ends; and
+    // before the spares go, so that no power cut finds a file under a spare's name.
+    if (owed_) flushFolder(folder_);
     for (auto& [name, kept] : spares_) {
         const std::filesystem::path path = kept.lock->folder() / kept.spare.name;
         struct stat named {};
@@ -52,6 +53,7 @@ void FolderWriteGroup::make() {
     std::vector<Waiting> batch;
     batch.swap(waiting_);
     const std::filesystem::path folder = batch.front().lock->folder();
+    folder_ = folder;
 
     // A spare whose swap the folder has not flushed yet may still be the file itself on the
     // device: it is left alone, and a new temporary renamed over the file this once.
@@ -76,7 +78,7 @@ void FolderWriteGroup::make() {
         results.push_back(putInPlace(staged[i]));
         const Replacement& r = batch[i].r;
         // The spare written over is the file now (or gone): the file it replaced is the spare.
-        if (staged[i].reused) drop(r.name);
+        if (staged[i].reused || staged[i].kept) drop(r.name);
         if (staged[i].kept)
             spares_[r.name] = {
                 batch[i].lock, {staged[i].temp.filename().string(), staged[i].replaced}, flushes_};

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,7 +38,8 @@ public:
     FolderWriteGroup() = default;
     FolderWriteGroup(const FolderWriteGroup&) = delete;
     FolderWriteGroup& operator=(const FolderWriteGroup&) = delete;
-    // Removes the spares: what the folder holds is the game's files alone.
+    // Flushes the folder if a rename is still owed its flush, and removes the spares: what the
+    // folder holds is the game's files alone.
     ~FolderWriteGroup();
 
     void begin() { open_ = true; }
@@ -69,8 +71,9 @@ private:
 
     std::vector<Waiting> waiting_;
     std::map<std::string, Kept> spares_;  // by the name of the file
-    int flushes_ = 0;                     // of the folder, made here
-    bool owed_ = false;                   // a rename made since the last of them
+    std::filesystem::path folder_;
+    int flushes_ = 0;    // of the folder, made here
+    bool owed_ = false;  // a rename made since the last of them
     bool open_ = false;
 };
 
