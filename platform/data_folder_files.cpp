@@ -233,7 +233,7 @@ bool overwriteAll(int fd, std::string_view bytes) {
         }
         done += static_cast<std::size_t>(wrote);
     }
-    // Cut only when the length changes: the same length leaves the inode's length as it is.
+    // Cut only when the length changes: a truncation to the same length still costs its work.
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size == static_cast<off_t>(bytes.size())) return true;
     return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
@@ -298,9 +298,7 @@ StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_
         return out;
     }
     bool ok = out.reused ? overwriteAll(fd, bytes) : writeAll(fd, bytes);
-    // A spare written over keeps its blocks: its data and length are all a power cut must not
-    // lose, and its times alone would cost a write of its inode.
-    if (ok && durable) ok = (out.reused ? ::fdatasync(fd) : ::fsync(fd)) == 0;
+    if (ok && durable) ok = ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
