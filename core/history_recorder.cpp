@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/folder_write_group.h"
 #include "platform/printable.h"
 
 namespace core {
@@ -11,6 +12,15 @@ namespace {
 void persist(World& world) {
     if (world.historyFiles && world.historyWritable)
         world.historyFiles->replace(kHistoryFile, formatHistory(world.history));
+}
+
+// The recall and the hot and cold numbers of one settling go to disk together, with the save
+// file when its write moment came just before (core::save began the group for it).
+void beginTogether(World& world) {
+    if (world.writes) world.writes->begin();
+}
+void writeTogether(World& world) {
+    if (world.writes) world.writes->end();
 }
 
 RecalledGame* playing(World& world) {
@@ -52,18 +62,22 @@ void recordSettledGame(World& world, bool startsBonus) {
     if (RecalledGame* open = playing(world)) open->end = GameEnd::Left;
     games.insert(games.begin(), std::move(g));
     keepLastTen(games);
+    beginTogether(world);
     persist(world);
     if (world.ballsSettled) world.ballsSettled(world);
+    writeTogether(world);
 }
 
 void recordFreePlay(World& world) {
+    beginTogether(world);
     // Every free play's balls count, whatever the recall could keep of it.
     if (world.ballsSettled) world.ballsSettled(world);
-    RecalledGame* g = playing(world);
-    if (!g || !g->bonus) return;
-    const GameState& s = world.s;
-    g->plays.push_back({drawnBalls(s), static_cast<int>(s.hit), s.paid});
-    persist(world);
+    if (RecalledGame* g = playing(world); g && g->bonus) {
+        const GameState& s = world.s;
+        g->plays.push_back({drawnBalls(s), static_cast<int>(s.hit), s.paid});
+        persist(world);
+    }
+    writeTogether(world);
 }
 
 void recordGameFinished(World& world) {

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/folder_write_group.h"
+
 namespace core {
 namespace {
 
@@ -152,7 +154,22 @@ std::vector<const SaveKey*> momentKeys(WriteMoment moment, const GameState& s) {
     return keys;
 }
 
+bool recallFollows(WriteMoment moment) {
+    switch (moment) {
+        case WriteMoment::GameWon:
+        case WriteMoment::GameWonTenSpots:
+        case WriteMoment::GameLost:
+        case WriteMoment::GameLostTenSpots:
+        case WriteMoment::FreePlayWon:
+        case WriteMoment::FreePlayWonTenSpots:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void save(World& world, WriteMoment moment) {
+    if (world.writes && recallFollows(moment)) world.writes->begin();
     world.store.open(kSaveFileName);
     eachMomentKey(moment, world.s, [&](const SaveKey* key) {
         world.store.write(key->section, key->key, world.s.*(key->field));

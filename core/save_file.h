@@ -48,6 +48,11 @@ std::vector<const SaveKey*> momentKeys(WriteMoment moment, const GameState& s);
 // One open, the moment's writes in order, one close.
 void save(World& world, WriteMoment moment);
 
+// The moments the recall follows at once with the game or free play they settle
+// (core/history_recorder.h): the save file waits in the world's write group for the recall and
+// the hot and cold numbers, and the recorder writes them together.
+bool recallFollows(WriteMoment moment);
+
 // The winning and losing moments of a game with this many marked spots.
 WriteMoment wonMoment(double spots);
 WriteMoment lostMoment(double spots);

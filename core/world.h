@@ -15,6 +15,10 @@
 #include "platform/sound.h"
 #include "platform/text_files.h"
 
+namespace platform {
+class FolderWriteGroup;
+}
+
 namespace core {
 
 // What the additions to the game (extras/: autoplay, turbo, the settings, the session, the hot
@@ -62,6 +66,9 @@ struct World {
     GameHistory history;
     platform::TextFiles* historyFiles = nullptr;
     bool historyWritable = true;  // false when a damaged file could not be set aside
+    // Where the save file and the files beside it are written together at a settling (see
+    // core::recallFollows); none: each is written at once.
+    platform::FolderWriteGroup* writes = nullptr;
 
     // The additions' state and hooks, set by the program that installs them (extras/install.h);
     // a world without them is the game as it was.

@@ -41,13 +41,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-void flushFolder(const fs::path& folder) {
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return;
-    ::fsync(dir);
-    ::close(dir);
-}
-
 std::string temporaryName(const std::string& name) {
     thread_local std::mt19937_64 random{std::random_device{}() ^
                                         (static_cast<std::uint64_t>(::getpid()) << 32)};
@@ -190,61 +183,179 @@ FileRead readFileBounded(const fs::path& path, std::uintmax_t limit) {
     return out;
 }
 
-FileWrite replaceFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
-                      bool durable) {
-    FileWrite out;
+void flushFolder(const fs::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+namespace {
+
+// A writable descriptor of the spare when the name still is the file held open (so no other
+// file can have taken its inode), of one link, given `mode`; -1 otherwise.
+int reuseSpare(const fs::path& path, int held, unsigned mode) {
+    struct stat named {};
+    struct stat opened {};
+    if (held < 0 || ::lstat(path.c_str(), &named) != 0 || ::fstat(held, &opened) != 0) return -1;
+    if (!S_ISREG(named.st_mode) || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino ||
+        opened.st_nlink != 1)
+        return -1;
+    if ((opened.st_mode & 07777) != mode && ::fchmod(held, static_cast<mode_t>(mode)) != 0)
+        return -1;
+    return ::fcntl(held, F_DUPFD_CLOEXEC, 0);
+}
+
+// The file at `path` held open for writing when it is the regular file `named` described.
+int holdFile(const fs::path& path, const struct stat& named) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes `bytes` over the file from its start and cuts it to their length: its blocks stay
+// allocated, so the flush writes the data and little else.
+bool overwriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    // Cut only when the length changes: a truncation to the same length still costs its work.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size == static_cast<off_t>(bytes.size())) return true;
+    return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+}
+
+constexpr bool kCanSwap =
+#if defined(__linux__) && defined(RENAME_EXCHANGE) && !defined(__EMSCRIPTEN__)
+    true;
+#else
+    false;
+#endif
+
+}  // namespace
+
+void StagedFile::release() {
+    if (replaced >= 0) ::close(replaced);
+    replaced = -1;
+}
+
+StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
+                     bool durable, const Spare* spare, bool keepReplaced) {
+    StagedFile out;
     if (!lock.writer()) {
         out.why = lock.why();
         return out;
     }
     const fs::path folder = lock.folder();
-    const fs::path path = folder / name;
+    out.path = folder / name;
     if (lock.firstWriteOf(name)) removeStaleTemporaries(folder, name);
 
     unsigned mode = 0600;
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0) {
+    if (::lstat(out.path.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) {
-            out.why = printable(path.string()) + " is not a regular file";
+            out.why = printable(out.path.string()) + " is not a regular file";
             return out;
         }
         // The mode bits, not access(): a player's read-only mark holds even for root.
         if ((info.st_mode & S_IWUSR) == 0) {
-            out.why = printable(path.string()) + " is read-only";
+            out.why = printable(out.path.string()) + " is read-only";
             return out;
         }
         mode = info.st_mode & 07777;
+        if (keepReplaced && kCanSwap) out.replaced = holdFile(out.path, info);
     }
 
-    fs::path temp;
     int fd = -1;
+    out.reused = false;
+    if (spare) {
+        out.temp = folder / spare->name;
+        fd = reuseSpare(out.temp, spare->fd, mode);
+        out.reused = fd >= 0;
+    }
     for (int attempt = 0; attempt < kTemporaryTries && fd < 0; ++attempt) {
-        temp = folder / temporaryName(name);
-        fd = createNew(temp, mode);
+        out.temp = folder / temporaryName(name);
+        fd = createNew(out.temp, mode);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
+        out.release();
         out.why = "cannot write in " + printable(folder.string()) + reason(errno);
         return out;
     }
-    bool ok = writeAll(fd, bytes);
+    bool ok = out.reused ? overwriteAll(fd, bytes) : writeAll(fd, bytes);
     if (ok && durable) ok = ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
     if (!ok) {
-        ::unlink(temp.c_str());
-        out.why = "cannot save " + printable(path.string()) + reason(error);
+        ::unlink(out.temp.c_str());
+        out.release();
+        out.why = "cannot save " + printable(out.path.string()) + reason(error);
         return out;
     }
-    if (durable) flushFolder(folder);
     out.ok = true;
+    return out;
+}
+
+FileWrite putInPlace(StagedFile& staged) {
+    FileWrite out;
+    if (!staged.ok) {
+        out.why = staged.why;
+        return out;
+    }
+    staged.kept = false;
+#if defined(__linux__) && defined(RENAME_EXCHANGE) && !defined(__EMSCRIPTEN__)
+    // Swapped rather than renamed over: the file replaced lives on under the temporary's
+    // name as the next replacement's spare, so no file is made or freed.
+    if (staged.replaced >= 0) {
+        if (::renameat2(AT_FDCWD, staged.temp.c_str(), AT_FDCWD, staged.path.c_str(),
+                        RENAME_EXCHANGE) == 0) {
+            staged.kept = true;
+            out.ok = true;
+            return out;
+        }
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+            const int error = errno;
+            ::unlink(staged.temp.c_str());
+            staged.release();
+            out.why = "cannot save " + printable(staged.path.string()) + reason(error);
+            return out;
+        }
+    }
+#endif
+    staged.release();
+    if (::rename(staged.temp.c_str(), staged.path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(staged.temp.c_str());
+        out.why = "cannot save " + printable(staged.path.string()) + reason(error);
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+FileWrite replaceFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
+                      bool durable) {
+    StagedFile staged = stageFile(lock, name, bytes, durable);
+    FileWrite out = putInPlace(staged);
+    if (out.ok && durable) flushFolder(lock.folder());
     return out;
 }
 

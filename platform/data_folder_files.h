@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -50,6 +52,38 @@ struct FileWrite {
 // `durable` false skips the two flushes (the rename stays atomic): for throwaway folders.
 FileWrite replaceFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
                       bool durable = true);
+
+// The folder's own entry flushed to the device: the renames made in it last a power cut.
+void flushFolder(const std::filesystem::path& folder);
+
+// A file this process replaced and keeps under a temporary's name, for the next replacement of
+// the same file to write over. It is held open, so that no other file can take its inode: the
+// name is the spare only while it still leads to what `fd` holds.
+struct Spare {
+    std::string name;  // in the folder: NAME.tmp-XXXXXXXXXXXX
+    int fd = -1;
+};
+
+// A replacement in two steps, so that several files can be replaced together: the new bytes
+// written to a temporary beside the file (the spare when it is still as it was left, else a
+// new one) and flushed; then the temporary put in the file's place.
+struct StagedFile {
+    bool ok = false;
+    std::string why;
+    std::filesystem::path path;
+    std::filesystem::path temp;
+    bool reused = false;  // `temp` is the spare, written over
+    int replaced = -1;    // the file as it was, held open to be kept as the next spare
+    bool kept = false;    // putInPlace swapped the two: `replaced` is now at `temp`
+    void release();       // closes `replaced`
+};
+// With `keepReplaced`, the file replaced is held to be swapped out and kept (where the system
+// can swap two names).
+StagedFile stageFile(DataFolderLock& lock, const std::string& name, std::string_view bytes,
+                     bool durable, const Spare* spare = nullptr, bool keepReplaced = false);
+// Puts the temporary in the file's place: swapped with it when the file replaced is held (it
+// then stays at the temporary's name), else renamed over it. The folder is not flushed.
+FileWrite putInPlace(StagedFile& staged);
 
 // Renames the file `name` to a free NAME.badN: atomic, nothing copied, nothing read.
 FileWrite moveAside(DataFolderLock& lock, const std::string& name, bool durable = true);

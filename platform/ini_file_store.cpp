@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/data_folder_files.h"
+#include "platform/folder_write_group.h"
 #include "platform/printable.h"
 
 #define SI_NO_CONVERSION
@@ -230,6 +231,8 @@ std::optional<std::string> IniFileStore::storedText(const std::string& section,
 }
 
 void IniFileStore::write(const std::string& section, const std::string& key, double value) {
+    // The text that waits was laid out from the document as it is now: it goes first.
+    if (waiting_) group_->make();
     // A value the next start would refuse is never written: the file stays as it last was.
     if (!(std::fabs(value) <= kLargestNumber)) {
         if (!tooLarge_)
@@ -254,7 +257,8 @@ void IniFileStore::write(const std::string& section, const std::string& key, dou
 }
 
 void IniFileStore::close() {
-    if (!dirty_) return;
+    // A text that waits in the group holds every write so far (a write makes it first).
+    if (!dirty_ || waiting_) return;
     // The load or the lock said why already, and that play goes on without saving.
     if (frozen_ || lock_->state() != DataFolderLock::State::Held) return;
     std::string text;
@@ -262,8 +266,18 @@ void IniFileStore::close() {
         problem("cannot lay out the save file; not saved");
         return;
     }
+    if (group_) {
+        waiting_ = true;
+        group_->replace(lock_, {fileName_, std::move(text), durable_, true, true, onSaving_,
+                                [this](const FileWrite& written) { saved(written); }});
+        return;
+    }
     if (onSaving_) onSaving_();
-    const FileWrite saved = replaceFile(*lock_, fileName_, text, durable_);
+    saved(replaceFile(*lock_, fileName_, text, durable_));
+}
+
+void IniFileStore::saved(const FileWrite& saved) {
+    waiting_ = false;
     if (lock_->lost()) {
         problem(lock_->why());
         return;

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_folder_files.h"
 #include "platform/data_folder_lock.h"
 #include "platform/settings_store.h"
 
 namespace platform {
+
+class FolderWriteGroup;
 
 // The settings store as an INI file in one folder.
 //
@@ -45,6 +48,9 @@ public:
     // Skips the flush to the device on each replacement (the rename stays atomic); for
     // throwaway folders such as the simulator's.
     void setDurable(bool durable) { durable_ = durable; }
+    // Replacements made with the group's other files while it is open (one write moment of
+    // several files); the group outlives the store.
+    void setWriteGroup(FolderWriteGroup* group) { group_ = group; }
     // Called after each close whose writes reached the disk.
     void onSaved(std::function<void()> callback) { onSaved_ = std::move(callback); }
     // Called as each replacement of the file begins, before anything on disk changes.
@@ -84,6 +90,7 @@ private:
     bool holdsAnExpectedKey() const;
     void problem(const std::string& message);
     void writeFailed(const std::string& message);
+    void saved(const FileWrite& written);
 
     struct Document;
     std::filesystem::path folder_;
@@ -108,6 +115,8 @@ private:
     // once, and again after the file could be written in between.
     std::string writeFailure_;
     bool durable_ = true;
+    FolderWriteGroup* group_ = nullptr;
+    bool waiting_ = false;  // a close's text waits in the group
     static constexpr int kCompactAfterWrites = 1000;
     int writesSinceCompact_ = 0;
 };

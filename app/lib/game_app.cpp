@@ -34,11 +34,15 @@ GameApp::GameApp(GameAppOptions options, platform::Sound& sound, platform::Devic
     store_.expectKeys(std::move(keys));
     files_.setDurable(options_.durableSaves);
     hotColdFiles_.setDurable(options_.durableSaves);
+    store_.setWriteGroup(&writes_);
+    files_.setWriteGroup(&writes_);
+    hotColdFiles_.setWriteGroup(&writes_);
     if (options_.fileWritten) {
         files_.onReplaced(options_.fileWritten);
         hotColdFiles_.onReplaced(options_.fileWritten);
     }
     world_.historyFiles = &files_;
+    world_.writes = &writes_;
     additions_.settingsFile.files = &files_;
     additions_.session.wallClock = options_.wallClock;
     if (options_.idleRest)  // by the session's clock: the window's loop keeps the wall's

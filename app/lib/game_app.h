@@ -15,6 +15,7 @@
 #include "core/world.h"
 #include "extras/additions.h"
 #include "platform/folder_text_files.h"
+#include "platform/folder_write_group.h"
 #include "platform/ini_file_store.h"
 
 namespace app {
@@ -55,7 +56,11 @@ public:
 
     // The application start (with the game recall read from its file) and the lobby.
     void start();
-    void runFrame(platform::Canvas* canvas) { world_.scene.runFrame(canvas); }
+    // Whatever a step left waiting to be written together goes to disk as the frame ends.
+    void runFrame(platform::Canvas* canvas) {
+        world_.scene.runFrame(canvas);
+        writes_.end();
+    }
 
     core::World& world() { return world_; }
     platform::SimulatedAds& ads() { return game_.ads; }
@@ -78,6 +83,8 @@ private:
     // a failure of one file is said once whatever the other does.
     platform::FolderTextFiles hotColdFiles_;
     std::optional<TracedTextFiles> tracedFiles_;
+    // After the stores: it goes first, making what waits while they still listen.
+    platform::FolderWriteGroup writes_;
     core::Additions additions_;
     PlayerSound sound_;    // the program's sound, as the player's settings have it
     PlayerDevice device_;  // the program's device, likewise

@@ -7,10 +7,9 @@ namespace app {
 
 bool TracedTextFiles::replace(const std::string& name, const std::string& text) {
     const std::string what = name + " " + textDigest(text);
-    trace_("recalling " + what);
-    const bool replaced = files_.replace(name, text);
-    if (replaced) trace_("recalled " + what);
-    return replaced;
+    return files_.replace(
+        name, text, [this, what] { trace_("recalling " + what); },
+        [this, what] { trace_("recalled " + what); });
 }
 
 std::string textDigest(std::string_view text) {

@@ -3,17 +3,18 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_files.h"
+#include "platform/folder_text_files.h"
 
 namespace app {
 
 // The game's own files beside the save file (the recall), with each replacement traced for a
-// test that kills the game: "recalling NAME DIGEST" before the file is replaced and
-// "recalled NAME DIGEST" once the replacement is complete, DIGEST being textDigest of the new
-// text, so the test can tell which of the two texts the file must hold.
+// test that kills the game: "recalling NAME DIGEST" as the file's replacement begins and
+// "recalled NAME DIGEST" once it is complete (with the write moment's other files, when they
+// are written together), DIGEST being textDigest of the new text, so the test can tell which
+// of the two texts the file must hold.
 class TracedTextFiles final : public platform::TextFiles {
 public:
-    TracedTextFiles(platform::TextFiles& files, std::function<void(const std::string&)> trace)
+    TracedTextFiles(platform::FolderTextFiles& files, std::function<void(const std::string&)> trace)
         : files_(files), trace_(std::move(trace)) {}
 
     std::optional<std::string> read(const std::string& name, std::string& problem) override {
@@ -23,7 +24,7 @@ public:
     std::string setAside(const std::string& name) override { return files_.setAside(name); }
 
 private:
-    platform::TextFiles& files_;
+    platform::FolderTextFiles& files_;
     std::function<void(const std::string&)> trace_;
 };
 
