@@ -36,8 +36,9 @@ const titleFont = at(path.join('generated', 'subset-BebasNeue-Bold.otf'));
 if (!existsSync(titleFont)) throw new Error(`${titleFont} is missing: the program is built first`);
 
 // The page's modules as one script, in the page's own scope: an immediately called function,
-// not minified (the closure compiler never sees it, so the program's names it uses are the
-// quoted ones the program keeps). esbuild comes from web/tools (web/build.sh installs it).
+// minified by esbuild (its own names only: the properties it shares with the program are the
+// quoted ones the program keeps, and the closure compiler never sees this script); 3 KB less
+// with gzip. esbuild comes from web/tools (web/build.sh installs it).
 function pageScript() {
   const tools = path.join(here, 'tools');
   let esbuild;
@@ -51,6 +52,7 @@ function pageScript() {
     bundle: true,
     format: 'iife',
     charset: 'utf8',
+    minify: true,
     write: false,
     logLevel: 'warning',
     absWorkingDir: here,
