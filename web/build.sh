@@ -99,7 +99,9 @@ sdl_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
   -DSDL_OPENGL=OFF
   # SDL's lean build: no software renderer, no blitters but the copy and the generic one, no
   # RLE and no YUV. The page renders through GLES2 and converts no surface on a blended blit.
-  -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1)
+  # No resampler either (web/patches/libsdl2/resampler-optional.patch): the mixer takes the
+  # device's rate and the game makes its sounds at the mixer's.
+  "-DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1 -DSDL_HAVE_RESAMPLER=0")
 # One build at a time builds or reads the libraries where several trees share them.
 mkdir -p "$deps"
 exec 9>"$deps/.lock"
