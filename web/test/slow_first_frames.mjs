@@ -1,10 +1,10 @@
 // The first frame on Chrome's slow 4G profile (150 ms round trip, 1.6 Mbit/s down, workers
 // blocked, an empty cache), for several builds side by side: interleaved rounds (the order
 // turns each round), each build's median and the median of per-round ratios to the first build.
-//   node bench/web_bytes/slow_first_frames.mjs [--rounds N] [--encoding gzip|br] BEFORE NEW...
+//   node web/test/slow_first_frames.mjs [--rounds N] [--encoding gzip|br] BEFORE NEW...
 import path from 'node:path';
 
-import {landscape, startBrowser} from '../../web/test/phone.mjs';
+import {landscape, startBrowser} from './phone.mjs';
 
 const args = process.argv.slice(2);
 let rounds = 11;
