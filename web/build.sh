@@ -22,7 +22,7 @@ sdl_checks=$web_dir/sdl-checks.cmake
 . "$web_dir/packages.sh"
 install_packages emscripten dpkg-dev nodejs cmake ninja-build libsimpleini-dev fonts-lato \
   fonts-bebas-neue fonttools g++ libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libstb-dev patch \
-  libfmt-dev
+  libfmt-dev zopfli
 enable_source_packages
 
 # emcc runs node scripts that need Debian's node modules (acorn and friends).
