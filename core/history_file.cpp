@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <string_view>
 
 #include "core/game_state.h"
@@ -11,6 +10,7 @@
 #include "core/number_text.h"
 #include "platform/ini_file_store.h"
 #include "platform/printable.h"
+#include "platform/text_lines.h"
 
 // The history file is INI-shaped text, one section per game, newest first:
 //
@@ -97,9 +97,9 @@ public:
                int most) {
         std::string text;
         if (!take(section, key, text)) return false;
-        std::istringstream in(text);
+        platform::TextWords in(text);
         values.clear();
-        for (std::string word; in >> word;) {
+        for (std::string word; in.next(word);) {
             int v = 0;
             auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
             if (ec != std::errc{} || ptr != word.data() + word.size() || v < 1 || v > kSpots)
@@ -298,9 +298,9 @@ bool parseHistory(const std::string& text, PayRule pay, GameHistory& history, st
     why.clear();
     Reader reader(why, pay);
     std::vector<Section> sections;
-    std::istringstream in(text);
+    platform::TextLines in(text);
     int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; in.next(line);) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 #include "platform/printable.h"
+#include "platform/text_lines.h"
 
 namespace extras {
 
@@ -35,11 +35,11 @@ std::string recentKey(int index) {
 // Reads the lines one after another, each exactly "KEY=VALUE" with the key expected there.
 class Reader {
 public:
-    explicit Reader(const std::string& text) : in_(text) {}
+    explicit Reader(const std::string& text) : in_(text) {}  // `text` outlives the reader
 
     bool line(const std::string& expected, std::string& problem) {
         std::string got;
-        if (!std::getline(in_, got)) {
+        if (!in_.next(got)) {
             problem = "ends before " + expected;
             return false;
         }
@@ -49,7 +49,7 @@ public:
     }
     bool value(const std::string& key, std::string& value, std::string& problem) {
         std::string got;
-        if (!std::getline(in_, got)) {
+        if (!in_.next(got)) {
             problem = "ends before " + key;
             return false;
         }
@@ -66,7 +66,7 @@ public:
     }
     bool atEnd(std::string& problem) {
         std::string got;
-        if (!std::getline(in_, got)) return true;
+        if (!in_.next(got)) return true;
         ++number_;
         return wrong(got, problem);
     }
@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    std::istringstream in_;
+    platform::TextLines in_;
     int number_ = 0;
 };
 

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include "extras/additions.h"
 #include "platform/printable.h"
+#include "platform/text_lines.h"
 
 namespace extras {
 
@@ -89,9 +89,9 @@ std::string formatSettings(const Settings& s) {
 
 bool parseSettings(const std::string& text, Settings& settings, std::string& problem) {
     Settings read = settings;
-    std::istringstream in(text);
+    platform::TextLines in(text);
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; in.next(line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line == "[settings]") continue;

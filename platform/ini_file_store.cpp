@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "platform/data_folder_files.h"
 #include "platform/folder_write_group.h"
@@ -44,7 +44,13 @@ bool parseStoredNumber(const std::string& text, double& value) {
 
 IniFileStore::IniFileStore(fs::path folder, Reporter report)
     : folder_(std::move(folder)), report_(std::move(report)), doc_(std::make_unique<Document>()) {
-    if (!report_) report_ = [](const std::string& line) { std::cerr << "keno: " << line << '\n'; };
+    // Through stdio rather than std::cerr, which would bring the C++ library's locales into the
+    // browser's program.
+    if (!report_)
+        report_ = [](const std::string& line) {
+            const std::string text = "keno: " + line + "\n";
+            std::fwrite(text.data(), 1, text.size(), stderr);
+        };
 }
 
 IniFileStore::~IniFileStore() = default;

@@ -96,7 +96,12 @@ sdl_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
   -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_LOADSO=OFF -DSDL_FILESYSTEM=OFF -DSDL_SYSTEM_ICONV=OFF
   -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
-  -DSDL_OPENGL=OFF)
+  -DSDL_OPENGL=OFF
+  # SDL's lean build: no software renderer, no blitters but the copy and the generic one, no
+  # RLE and no YUV. The page renders through GLES2 and converts no surface on a blended blit.
+  # No resampler either (web/patches/libsdl2/resampler-optional.patch): the mixer takes the
+  # device's rate and the game makes its sounds at the mixer's.
+  "-DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1 -DSDL_HAVE_RESAMPLER=0")
 # One build at a time builds or reads the libraries where several trees share them.
 mkdir -p "$deps"
 exec 9>"$deps/.lock"
@@ -115,7 +120,7 @@ else
 fi
 build_library libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=OFF
 
 # The app's icons are painted by the game's art code, built for this machine from the
 # desktop's layers.

@@ -10,13 +10,15 @@
 // - the manifest goes beside it, and sw.js with this build's name (a hash of its files) and
 //   the list of files it keeps;
 // - every text file and the program get a brotli (.br) and a gzip (.gz) twin, which
-//   web/test/serve.mjs and static hosts send to browsers that accept them.
+//   web/test/serve.mjs and static hosts send to browsers that accept them; the gzip twin is
+//   zopfli's (Debian's zopfli, which web/build.sh installs), 5 % smaller than gzip -9.
+import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {existsSync, readFileSync, statSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
+import {brotliCompressSync, constants} from 'node:zlib';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const buildDir = path.resolve(process.argv[2] ?? path.join(here, '..', 'build-web'));
@@ -36,8 +38,9 @@ const titleFont = at(path.join('generated', 'subset-BebasNeue-Bold.otf'));
 if (!existsSync(titleFont)) throw new Error(`${titleFont} is missing: the program is built first`);
 
 // The page's modules as one script, in the page's own scope: an immediately called function,
-// not minified (the closure compiler never sees it, so the program's names it uses are the
-// quoted ones the program keeps). esbuild comes from web/tools (web/build.sh installs it).
+// minified by esbuild (its own names only: the properties it shares with the program are the
+// quoted ones the program keeps, and the closure compiler never sees this script); 3 KB less
+// with gzip. esbuild comes from web/tools (web/build.sh installs it).
 function pageScript() {
   const tools = path.join(here, 'tools');
   let esbuild;
@@ -51,6 +54,7 @@ function pageScript() {
     bundle: true,
     format: 'iife',
     charset: 'utf8',
+    minify: true,
     write: false,
     logLevel: 'warning',
     absWorkingDir: here,
@@ -110,6 +114,16 @@ const worker = readFileSync(path.join(here, 'app', 'sw.js'), 'utf8')
   .replace('__KENO_FILES__', JSON.stringify(['./', ...kept]));
 update('sw.js', worker);
 
+// A gzip stream of the file, as zopfli packs it: any gzip reader takes it, in fewer bytes.
+function zopfli(file) {
+  try {
+    return execFileSync('zopfli', ['-c', file], {maxBuffer: 1 << 28});
+  } catch (error) {
+    if (error.code === 'ENOENT') throw new Error("no zopfli: run web/build.sh (Debian's zopfli)");
+    throw error;
+  }
+}
+
 // Compressed twins, made again only for files that changed (brotli's best takes seconds).
 const packed = [
   'index.html',
@@ -135,6 +149,6 @@ for (const name of packed) {
       }),
     );
   }
-  if (stale(source + '.gz')) writeFileSync(source + '.gz', gzipSync(bytes, {level: 9}));
+  if (stale(source + '.gz')) writeFileSync(source + '.gz', zopfli(source));
 }
 console.log(`Finished build ${build} in ${buildDir}`);

@@ -1,6 +1,6 @@
 // Where the bytes of the web build's program are: its sections, and its code and data by the
 // library they come from, each raw and as gzip -9 and brotli would send it.
-//   node web/size-report.mjs [BUILD_DIR]                         (default: build-web)
+//   [KENO_WEB_DEPS=DIR] node web/size-report.mjs [BUILD_DIR]     (default: build-web)
 // Function names come from index.html.symbols (the link's --emit-symbol-map), the library of each
 // name from llvm-nm over the libraries and the game's objects; the data of the fonts is found
 // by their size (generated/embedded_fonts.cpp). Each library's share is compressed on its own, so the shares add up to a
@@ -100,7 +100,9 @@ function bodies() {
 // ---- Which library each name comes from ----
 function archives() {
   const found = [];
-  const prefix = path.join(buildDir, 'deps', 'prefix', 'lib');
+  // web/build.sh keeps them in KENO_WEB_DEPS when it is set, else in the build's deps/.
+  const deps = process.env.KENO_WEB_DEPS ?? path.join(buildDir, 'deps');
+  const prefix = path.join(deps, 'prefix', 'lib');
   if (existsSync(prefix)) {
     for (const name of readdirSync(prefix)) {
       if (name.endsWith('.a'))

@@ -265,27 +265,40 @@ std::string journalLine(const InputEvent& event) {
     return line;
 }
 
+namespace {
+
+JournalWriter::Sink flushing(std::ostream& out) {
+    return [&out](std::string_view text) { out << text << std::flush; };
+}
+
+}  // namespace
+
 JournalWriter::JournalWriter(std::ostream& out, std::optional<std::uint64_t> seed,
                              const StartFiles& startFiles, std::ostream* lines)
-    : out_(out), lines_(lines) {
+    : JournalWriter(flushing(out), seed, startFiles, lines ? flushing(*lines) : Sink{}) {}
+
+JournalWriter::JournalWriter(Sink out, std::optional<std::uint64_t> seed,
+                             const StartFiles& startFiles, Sink lines)
+    : out_(std::move(out)), lines_(std::move(lines)) {
+    std::string start;
     if (seed) {
-        out_ << "seed " << *seed << '\n';
-        if (lines_) *lines_ << "seed " << *seed << '\n' << std::flush;
+        start = "seed " + std::to_string(*seed) + '\n';
+        if (lines_) lines_(start);
     }
     for (const StartFile& file : startFiles) {
-        out_ << "file " << file.name << ' ';
+        start += "file " + file.name + ' ';
         if (file.bytes)
-            out_ << file.bytes->size() << '\n' << *file.bytes << '\n';
+            start += std::to_string(file.bytes->size()) + '\n' + *file.bytes + '\n';
         else
-            out_ << "none\n";
+            start += "none\n";
     }
-    out_ << std::flush;
+    if (!start.empty()) out_(start);
 }
 
 void JournalWriter::write(const InputEvent& event) {
-    const std::string line = journalLine(event);
-    out_ << line << '\n' << std::flush;
-    if (lines_) *lines_ << line << '\n' << std::flush;
+    const std::string line = journalLine(event) + '\n';
+    out_(line);
+    if (lines_) lines_(line);
 }
 
 void writeJournal(std::ostream& out, const Journal& journal) {

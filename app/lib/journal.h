@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -110,13 +111,20 @@ std::string journalLine(const platform::InputEvent& event);
 // when given, gets the same seed and event lines but not the files (a console shows lines).
 class JournalWriter {
 public:
+    // Takes the text of one write (the start, or one event's line): a place to flush.
+    using Sink = std::function<void(std::string_view)>;
+
     JournalWriter(std::ostream& out, std::optional<std::uint64_t> seed,
                   const StartFiles& startFiles = {}, std::ostream* lines = nullptr);
+    // The same into sinks, for a program that keeps no streams (the browser's: a stream brings
+    // the C++ library's locales, 30 KB with gzip).
+    JournalWriter(Sink out, std::optional<std::uint64_t> seed, const StartFiles& startFiles,
+                  Sink lines);
     void write(const platform::InputEvent& event);
 
 private:
-    std::ostream& out_;
-    std::ostream* lines_;
+    Sink out_;
+    Sink lines_;
 };
 
 void writeJournal(std::ostream& out, const Journal& journal);

@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "access/focus.h"
 #include "access/screen_description.h"
@@ -41,9 +41,10 @@ constexpr int kLayoutHeight = static_cast<int>(core::layout::kHeight);
 
 // Made once the saved folder is loaded: the application start reads the save file. The
 // journal of the visit goes whole (with the folder's files as the start read them) to
-// `visit`, and its seed and event lines to the console.
+// `visit`, and its seed and event lines to the console. No stream is used: one would bring the
+// C++ library's locales into the program (30 KB with gzip).
 struct Game {
-    Game(platform::sdl::Window& window, platform::sdl::SdlSound& sound, std::ostream& visit)
+    Game(platform::sdl::Window& window, platform::sdl::SdlSound& sound, std::string& visit)
         : window(window),
           buzzing(sound),
           thinned(buzzing),
@@ -51,7 +52,8 @@ struct Game {
           app(options(), thinned, device),
           look(window.renderer()),
           atStart(app::readFolderAtStart(kDataFolder)),
-          journal(started(app, visit), app.world().seedUsed, atStart.files, &std::cout),
+          journal([&visit](std::string_view text) { visit += text; }, started(app), atStart.files,
+                  toConsole),
           loop({
               .window = window,
               .device = device,
@@ -73,12 +75,17 @@ struct Game {
     }
 
     // The application start picks the seed the journal begins with.
-    static std::ostream& started(app::GameApp& game, std::ostream& visit) {
+    static std::optional<std::uint64_t> started(app::GameApp& game) {
         game.start();
         std::puts(("loaded" + stored(game.store())).c_str());
         std::puts(
             ("recall of " + std::to_string(game.world().history.games.size()) + " games").c_str());
-        return visit;
+        return game.world().seedUsed;
+    }
+
+    static void toConsole(std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
     }
 
     // What the save file holds, key by key, as the lines of each save show it.
@@ -241,7 +248,7 @@ struct Page {
     platform::sdl::SdlSession session{SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO};
     std::optional<platform::sdl::Window> window;
     std::optional<platform::sdl::SdlSound> sound;
-    std::ostringstream journal;  // of this visit, kept after the game ends
+    std::string journal;  // of this visit, kept after the game ends
     std::unique_ptr<Game> game;
     bool covered = false;  // by one of the page's own screens, at the last pass
 };
@@ -326,7 +333,7 @@ int main() {
     // Browsers start sound only after a touch or a key; SDL resumes it then.
     page.sound.emplace();
     std::puts(page.session.has(SDL_INIT_AUDIO) ? "audio ok" : "audio off");
-    web::offerJournal([] { return page.journal.str(); });
+    web::offerJournal([] { return page.journal; });
     web::offerFrame([] { return page.game ? page.game->app.world().scene.frame() : 0; });
     web::offerArrangement([] { return page.game ? page.game->onScreen() : std::string("null"); });
     web::offerMirror({
