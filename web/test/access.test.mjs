@@ -88,34 +88,33 @@ async function checkState(phone, what) {
   await checkTree(phone, what);
 }
 
-// Presses what the accessibility tree names so, as a screen reader's activation does: found by
-// role and exact name in Chromium's tree, then clicked as that node's element.
+// The nodes of Chromium's accessibility tree with this role and exact name, ignored ones left out.
+async function treeNodes(cdp, role, name) {
+  const {root} = await cdp.send('DOM.getDocument', {depth: 0});
+  const {nodes} = await cdp.send('Accessibility.queryAXTree', {
+    backendNodeId: root.backendNodeId,
+    accessibleName: name,
+    role,
+  });
+  return nodes.filter((n) => !n.ignored);
+}
+
 // Whether the accessibility tree holds exactly one such node.
 async function inTree(page, role, name) {
   const cdp = await page.context().newCDPSession(page);
   try {
-    const {root} = await cdp.send('DOM.getDocument', {depth: 0});
-    const {nodes} = await cdp.send('Accessibility.queryAXTree', {
-      backendNodeId: root.backendNodeId,
-      accessibleName: name,
-      role,
-    });
-    return nodes.filter((n) => !n.ignored).length === 1;
+    return (await treeNodes(cdp, role, name)).length === 1;
   } finally {
     await cdp.detach();
   }
 }
 
+// Presses what the accessibility tree names so, as a screen reader's activation does: found by
+// role and exact name in Chromium's tree, then clicked as that node's element.
 async function pressInTree(page, role, name) {
   const cdp = await page.context().newCDPSession(page);
   try {
-    const {root} = await cdp.send('DOM.getDocument', {depth: 0});
-    const {nodes} = await cdp.send('Accessibility.queryAXTree', {
-      backendNodeId: root.backendNodeId,
-      accessibleName: name,
-      role,
-    });
-    const found = nodes.filter((n) => !n.ignored);
+    const found = await treeNodes(cdp, role, name);
     assert.equal(found.length, 1, `${found.length} ${role} "${name}" in the tree`);
     const {object} = await cdp.send('DOM.resolveNode', {backendNodeId: found[0].backendDOMNodeId});
     await cdp.send('Runtime.callFunctionOn', {
