@@ -3,6 +3,7 @@
 #include "app/lib/command_line_message.h"
 #include "app/lib/journal.h"
 #include "app/lib/options.h"
+#include "app/lib/rest_seconds.h"
 #include "build_config.h"
 
 int main(int argc, char** argv) {
@@ -84,6 +85,13 @@ int main(int argc, char** argv) {
                 return app::readInsets(t, s);
             },
             app::kInsets, "L,T,R,B"));
+    cli.add_option_function<std::string>(
+           "--rest-after",
+           [&options](const std::string& text) { options.restAfter = *app::restSeconds(text); },
+           "In the window: rest the idle motion (the sign's chase, START's pulse) after SECONDS "
+           "without a touch or key (default 60)")
+        ->check(takes([](const std::string& t) { return app::restSeconds(t).has_value(); },
+                      app::kRestSecondsRange, "SECONDS"));
     try {
         cli.parse(argc, argv);
         // A headless run's only input is its --replay journal: there is no session to record.
@@ -91,6 +99,11 @@ int main(int argc, char** argv) {
             throw CLI::ValidationError("--record",
                                        "records a session played in the window; a headless "
                                        "run plays its --replay journal, which is the record");
+        // A headless run counts its minute in frames, so that a replay rests where it did.
+        if (options.headless && options.restAfter)
+            throw CLI::ValidationError("--rest-after",
+                                       "sets the window's rest; a headless run rests a minute "
+                                       "of frames after its last input");
         if (!options.headless && options.announcements)
             throw CLI::ValidationError("--announcements",
                                        "writes the announcements of a --headless run");

@@ -20,8 +20,9 @@ struct Options {
     bool traceSaves = false;                   // one line on stderr after each completed save
     std::optional<std::string> announcements;  // headless: write what a screen reader is told
     bool fullscreen = false;
-    HeadlessScreen screen;     // --screen, --scale, --safe-area: what a headless run shows
-    bool screenGiven = false;  // one of them was given
+    std::optional<unsigned> restAfter;  // window: seconds untouched before the idle motion rests
+    HeadlessScreen screen;              // --screen, --scale, --safe-area: what a headless run shows
+    bool screenGiven = false;           // one of them was given
 };
 
 // Runs the game with no window; returns the process exit code.

@@ -308,7 +308,8 @@ void WindowLoop::restIfUntouched(Uint64 now) {
     if (world.rest.clock != core::World::IdleRest::Clock::Wall || world.rest.since) return;
     const double untouched = static_cast<double>(now - lastTouch_) / SDL_GetPerformanceFrequency();
     // What the screen shows now is the current frame's look: the rest keeps it.
-    if (untouched >= kRestSeconds) world.rest.since = world.scene.frame();
+    if (untouched >= s_.restAfterSeconds.value_or(kRestSeconds))
+        world.rest.since = world.scene.frame();
 }
 
 int WindowLoop::waitMillis() const {

@@ -41,6 +41,9 @@ public:
         bool titleFollowsGame = true;  // the window's title names the screen and the last game
         // Before each frame is run or skipped (a replay's next events); false ends the run.
         std::function<bool()> beforeFrame = nullptr;
+        // Seconds of the wall clock without a touch or key before the idle motion rests; a
+        // minute when not given.
+        std::optional<double> restAfterSeconds = std::nullopt;
     };
     explicit WindowLoop(Setup setup);
 

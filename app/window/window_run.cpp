@@ -134,6 +134,7 @@ int runWindow(const Options& options) {
         .eachPass = [&sounds] { sounds.deliver(); },
         .thinnedSound = &thinned,
         .beforeFrame = feedReplay,
+        .restAfterSeconds = options.restAfter,
     });
     loop.run();
     if (journalChanged) return kBadJournal;

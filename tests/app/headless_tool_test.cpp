@@ -409,6 +409,11 @@ TEST(HeadlessProgram, BadOptionsAreRefusedAtOnceWithAShortEscapedLine) {
         {{"--record", folder.file("session.journal").string()}, "--record: records a session"},
         {{"--replay", (folder.file("missing") / word.substr(0, 200)).string()},
          "File does not exist"},
+        {{"--rest-after", "0"}, "--rest-after: give whole seconds from 1 to 3600, not 0"},
+        {{"--rest-after", "3601"}, "give whole seconds from 1 to 3600, not 3601"},
+        {{"--rest-after", "1.5"}, "give whole seconds from 1 to 3600, not 1.5"},
+        // A headless run rests by frames, so that its replays rest where it did.
+        {{"--rest-after", "5"}, "--rest-after: sets the window's rest"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"--headless"};

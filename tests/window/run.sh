@@ -9,7 +9,7 @@
 # keys.sh a game played with the keyboard, autoplay.sh autoplay at instant turbo,
 # arrangements.sh the wide and tall arrangements the window takes at a phone's sizes,
 # carried_files.sh a journal that carries the folder's files replayed with no folder, and
-# rest.sh the lobby's rest after a minute untouched.
+# rest.sh the lobby's rest when untouched (after 5 s, by --rest-after).
 #
 #   tests/window/run.sh BUILD_DIR [OUT_DIR]    OUT_DIR keeps the screenshot and the files
 set -euo pipefail
@@ -137,7 +137,7 @@ python3 "$(dirname "$0")/sound_check.py" sound.raw 5 20 >sounds.txt || fail "sou
 # A journal recorded on a played folder replays headless with no folder to the same state.
 "$(dirname "$0")/carried_files.sh" "$build" "$out/carried" || fail "carried files (carried/)"
 
-# The lobby untouched for a minute rests; a click wakes it.
+# The lobby left untouched rests; a click wakes it.
 "$(dirname "$0")/rest.sh" "$build" "$out/rest" || fail "the rest (rest/)"
 
 echo "window test: passed ($(grep -c . journal.txt) journal lines, $frames frames)"

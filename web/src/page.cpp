@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/lib/rest_seconds.h"
 #include "app/lib/seed_number.h"
 #include "platform/printable.h"
 
@@ -190,9 +191,9 @@ EM_JS(void, web_store_saved_folder, (), {
     Module['page']['save']();
 });
 
-EM_JS(char*, web_address_seed, (), {
-    const seed = new URLSearchParams(window.location.search).get('seed');
-    return seed ? stringToNewUTF8(seed) : 0;
+EM_JS(char*, web_address_value, (const char* name), {
+    const value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    return value !== null ? stringToNewUTF8(value) : 0;
 });
 
 EM_JS(void, web_show_ended, (), {
@@ -259,17 +260,32 @@ bool stopped() {
     return gStopped;
 }
 
-std::optional<std::uint64_t> seedFromAddress() {
-    char* text = web_address_seed();
+// The value of `name` in the page's address, if it has one.
+std::optional<std::string> addressValue(const char* name) {
+    char* text = web_address_value(name);
     if (!text) return std::nullopt;
-    const std::string given = text;
-    std::free(text);
-    const auto seed = app::seedNumber(given);
+    return taken(text);
+}
+
+std::optional<std::uint64_t> seedFromAddress() {
+    const auto given = addressValue("seed");
+    if (!given || given->empty()) return std::nullopt;
+    const auto seed = app::seedNumber(*given);
     // The page plays on, seeded by the clock: a bad address is no reason to show no game.
     if (!seed)
         std::fprintf(stderr, "keno: ?seed=%s is not %s; the clock seeds this game\n",
-                     platform::printable(given, 40).c_str(), app::kSeedRange);
+                     platform::printable(*given, 40).c_str(), app::kSeedRange);
     return seed;
+}
+
+std::optional<double> restSecondsFromAddress() {
+    const auto given = addressValue("rest");
+    if (!given) return std::nullopt;
+    const auto seconds = app::restSeconds(*given);
+    if (!seconds)
+        std::fprintf(stderr, "keno: ?rest=%s is not %s; the idle motion rests after a minute\n",
+                     platform::printable(*given, 40).c_str(), app::kRestSecondsRange);
+    return seconds;
 }
 
 void showEnded() {

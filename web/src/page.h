@@ -22,6 +22,10 @@ bool stopped();
 // `?seed=N` in the page's address, for a game that plays the same way each time. A value that
 // is not a seed (app::seedNumber) is ignored with one line on the console.
 std::optional<std::uint64_t> seedFromAddress();
+// `?rest=S` in the page's address: the seconds untouched before the idle motion rests (a
+// minute without it). A value that is not such (app::restSeconds) is ignored with one line on
+// the console.
+std::optional<double> restSecondsFromAddress();
 // The page's "Thanks for playing" screen, shown once the game has ended.
 void showEnded();
 // The first frame is on screen: the page may now fetch what offline play needs.

@@ -70,6 +70,7 @@ struct Game {
               // The layout keeps clear of a notch: the insets follow each turn of the phone.
               .eachPass = [&window] { window.setSafeArea(web::safeArea()); },
               .thinnedSound = &thinned,
+              .restAfterSeconds = web::restSecondsFromAddress(),
           }) {
         buzzing.buzzAllowed = [this] { return app.world().additions->settings.vibration; };
     }

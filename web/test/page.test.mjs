@@ -246,6 +246,15 @@ describe('the address', () => {
       await phone.close();
     });
   }
+
+  test('keeps the rest at a minute with ?rest=0', async () => {
+    const phone = await browser.open(landscape, {query: '?rest=0'});
+    await phone.waitFor('first frame');
+    await phone.waitFor(
+      'keno: ?rest=0 is not whole seconds from 1 to 3600; the idle motion rests after a minute',
+    );
+    await phone.close();
+  });
 });
 
 // The game's frame number as the program gives it, a few times `apart` ms apart.
