@@ -190,18 +190,23 @@ void flushFolder(const fs::path& folder) {
     ::close(dir);
 }
 
+std::optional<struct stat> heldFileNamed(const fs::path& path, int fd) {
+    struct stat named {};
+    struct stat opened {};
+    if (fd < 0 || ::lstat(path.c_str(), &named) != 0 || ::fstat(fd, &opened) != 0 ||
+        named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        return std::nullopt;
+    return opened;
+}
+
 namespace {
 
 // A writable descriptor of the spare when the name still is the file held open (so no other
 // file can have taken its inode), of one link, given `mode`; -1 otherwise.
 int reuseSpare(const fs::path& path, int held, unsigned mode) {
-    struct stat named {};
-    struct stat opened {};
-    if (held < 0 || ::lstat(path.c_str(), &named) != 0 || ::fstat(held, &opened) != 0) return -1;
-    if (!S_ISREG(named.st_mode) || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino ||
-        opened.st_nlink != 1)
-        return -1;
-    if ((opened.st_mode & 07777) != mode && ::fchmod(held, static_cast<mode_t>(mode)) != 0)
+    const auto opened = heldFileNamed(path, held);
+    if (!opened || !S_ISREG(opened->st_mode) || opened->st_nlink != 1) return -1;
+    if ((opened->st_mode & 07777) != mode && ::fchmod(held, static_cast<mode_t>(mode)) != 0)
         return -1;
     return ::fcntl(held, F_DUPFD_CLOEXEC, 0);
 }
@@ -239,12 +244,14 @@ bool overwriteAll(int fd, std::string_view bytes) {
     return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
 }
 
-constexpr bool kCanSwap =
+// Two names swapped in one step (renameat2's RENAME_EXCHANGE): Linux's, not the browser's file
+// system.
 #if defined(__linux__) && defined(RENAME_EXCHANGE) && !defined(__EMSCRIPTEN__)
-    true;
+#define KENO_CAN_SWAP_NAMES 1
 #else
-    false;
+#define KENO_CAN_SWAP_NAMES 0
 #endif
+constexpr bool kCanSwap = KENO_CAN_SWAP_NAMES;
 
 }  // namespace
 
@@ -321,7 +328,7 @@ FileWrite putInPlace(StagedFile& staged) {
         return out;
     }
     staged.kept = false;
-#if defined(__linux__) && defined(RENAME_EXCHANGE) && !defined(__EMSCRIPTEN__)
+#if KENO_CAN_SWAP_NAMES
     // Swapped rather than renamed over: the file replaced lives on under the temporary's
     // name as the next replacement's spare, so no file is made or freed.
     if (staged.replaced >= 0) {

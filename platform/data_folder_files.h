@@ -1,8 +1,10 @@
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +65,9 @@ struct Spare {
     std::string name;  // in the folder: NAME.tmp-XXXXXXXXXXXX
     int fd = -1;
 };
+// The status of the file held open at `fd` when `path` (not followed through a link) still
+// names it; none otherwise.
+std::optional<struct stat> heldFileNamed(const std::filesystem::path& path, int fd);
 
 // A replacement in two steps, so that several files can be replaced together: the new bytes
 // written to a temporary beside the file (the spare when it is still as it was left, else a

@@ -1,6 +1,5 @@
 #include "platform/folder_write_group.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -12,12 +11,7 @@ FolderWriteGroup::~FolderWriteGroup() {
     if (owed_) flushFolder(folder_);
     for (auto& [name, kept] : spares_) {
         const std::filesystem::path path = kept.lock->folder() / kept.spare.name;
-        struct stat named {};
-        struct stat held {};
-        if (kept.lock->writer() && ::lstat(path.c_str(), &named) == 0 &&
-            ::fstat(kept.spare.fd, &held) == 0 && named.st_dev == held.st_dev &&
-            named.st_ino == held.st_ino)
-            ::unlink(path.c_str());
+        if (kept.lock->writer() && heldFileNamed(path, kept.spare.fd)) ::unlink(path.c_str());
         ::close(kept.spare.fd);
     }
 }
@@ -27,12 +21,6 @@ void FolderWriteGroup::drop(const std::string& name) {
     if (spare == spares_.end()) return;
     ::close(spare->second.spare.fd);
     spares_.erase(spare);
-}
-
-bool FolderWriteGroup::waiting(const std::string& name) const {
-    for (const auto& w : waiting_)
-        if (w.r.name == name) return true;
-    return false;
 }
 
 void FolderWriteGroup::replace(const std::shared_ptr<DataFolderLock>& lock, Replacement r) {

@@ -48,8 +48,6 @@ public:
         make();
         open_ = false;
     }
-    bool open() const { return open_; }
-    bool waiting(const std::string& name) const;
 
     // Replaces `r.name` in the lock's folder, now or with the group.
     void replace(const std::shared_ptr<DataFolderLock>& lock, Replacement r);
