@@ -31,13 +31,20 @@ class TextWords {
 public:
     explicit TextWords(std::string_view text) : rest_(text) {}
 
-    bool next(std::string& word) {
+    // The next word as a view into the text.
+    bool next(std::string_view& word) {
         const auto at = rest_.find_first_not_of(kSpace);
         if (at == std::string_view::npos) return false;
         rest_.remove_prefix(at);
         const auto end = std::min(rest_.find_first_of(kSpace), rest_.size());
-        word.assign(rest_.substr(0, end));
+        word = rest_.substr(0, end);
         rest_.remove_prefix(end);
+        return true;
+    }
+    bool next(std::string& word) {
+        std::string_view view;
+        if (!next(view)) return false;
+        word.assign(view);
         return true;
     }
 

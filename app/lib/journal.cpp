@@ -10,6 +10,7 @@
 
 #include "app/lib/seed_number.h"
 #include "platform/printable.h"
+#include "platform/text_lines.h"
 
 namespace app {
 
@@ -22,16 +23,8 @@ namespace {
 // locale; views into `line`.
 void splitWords(std::string_view line, std::vector<std::string_view>& out) {
     out.clear();
-    const auto space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    };
-    std::size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && space(line[at])) ++at;
-        const std::size_t start = at;
-        while (at < line.size() && !space(line[at])) ++at;
-        if (at > start) out.push_back(line.substr(start, at - start));
-    }
+    platform::TextWords words(line);
+    for (std::string_view word; words.next(word);) out.push_back(word);
 }
 
 template <class T>
@@ -306,17 +299,25 @@ void writeJournal(std::ostream& out, const Journal& journal) {
     for (const auto& event : journal.events) writer.write(event);
 }
 
+std::unique_ptr<std::ifstream> openJournalFile(const std::string& path, std::ostream& err) {
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (*in) return in;
+    err << "keno: cannot read the journal " << printable(path) << " (" << std::strerror(errno)
+        << ")\n";
+    return nullptr;
+}
+
+void sayJournalRefused(std::ostream& err, const std::string& path, const JournalError& error) {
+    err << "keno: " << printable(path) << ": " << error.what() << '\n';
+}
+
 std::optional<Journal> readJournalFile(const std::string& path, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "keno: cannot read the journal " << printable(path) << " (" << std::strerror(errno)
-            << ")\n";
-        return std::nullopt;
-    }
+    const auto in = openJournalFile(path, err);
+    if (!in) return std::nullopt;
     try {
-        return parseJournal(in);
+        return parseJournal(*in);
     } catch (const JournalError& e) {
-        err << "keno: " << printable(path) << ": " << e.what() << '\n';
+        sayJournalRefused(err, path, e);
         return std::nullopt;
     }
 }

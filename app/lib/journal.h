@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -101,6 +103,10 @@ Journal parseJournal(std::istream& in);  // throws JournalError
 // The journal in a file, or none after one line on `err` saying why it cannot be replayed
 // ("keno: FILE: line N: why").
 std::optional<Journal> readJournalFile(const std::string& path, std::ostream& err);
+// A journal file opened to be read, or none after one line on `err` saying why it cannot be.
+std::unique_ptr<std::ifstream> openJournalFile(const std::string& path, std::ostream& err);
+// The line on `err` that says why the journal at `path` cannot be replayed.
+void sayJournalRefused(std::ostream& err, const std::string& path, const JournalError& error);
 
 // One event as its journal line, without the line break; coordinates in their shortest form
 // that reads back as the same number.

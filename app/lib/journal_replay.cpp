@@ -25,12 +25,8 @@ JournalReplay::JournalReplay(std::string path, std::unique_ptr<std::ifstream> in
     : path_(std::move(path)), in_(std::move(in)) {}
 
 std::unique_ptr<JournalReplay> JournalReplay::open(const std::string& path, std::ostream& err) {
-    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!*in) {
-        err << "keno: cannot read the journal " << printable(path) << " (" << std::strerror(errno)
-            << ")\n";
-        return nullptr;
-    }
+    auto in = openJournalFile(path, err);
+    if (!in) return nullptr;
     std::unique_ptr<JournalReplay> replay(new JournalReplay(path, std::move(in)));
     std::istream& file = *replay->in_;
     // A pipe cannot be read from its start again.
@@ -46,7 +42,7 @@ std::unique_ptr<JournalReplay> JournalReplay::open(const std::string& path, std:
             if (!replay->rereads_) replay->kept_.push_back(*event);
         }
     } catch (const JournalError& e) {
-        err << "keno: " << printable(path) << ": " << e.what() << '\n';
+        sayJournalRefused(err, path, e);
         return nullptr;
     }
     if (replay->rereads_) {
