@@ -2,6 +2,7 @@
 
 #include "core/added_places.h"
 #include "core/bulb_ring.h"
+#include "core/denominations.h"
 #include "core/layout.h"
 #include "core/pictures.h"
 #include "fx/marquee.h"
@@ -29,7 +30,7 @@ std::vector<render::PictureRequest> lobbyPictures() {
                           {0, 0, ring.w + 2 * core::kBulbGlow, ring.h + 2 * core::kBulbGlow}));
     out.push_back(request(Picture::Play, 0, layout::kPlay));
     for (int frame : {0, 1}) {
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < static_cast<int>(core::kDenominations.size()); ++i)
             out.push_back(
                 request(core::pictureId(Picture::De25) + i, frame, layout::denomButton(i)));
         out.push_back(request(Picture::Music, frame, layout::kMusic));
