@@ -6,26 +6,17 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/lib/game_app.h"
 #include "app/window/window_loop.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/null_services.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/window.h"
-#include "tests/support/keno_world.h"
+#include "tests/app/window/quiet_game.h"
 
 namespace {
 
 TEST(WindowLoopStart, TheFirstPassPresentsTheFirstFrame) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    testing_support::TempFolder folder;
-    app::GameAppOptions options;
-    options.dataFolder = folder.path();
-    options.seed = 3;
-    options.durableSaves = false;
-    platform::NullSound sound;
-    platform::HeadlessDevice headless;
-    app::GameApp game(options, sound, headless);
+    window_testing::QuietGame quiet;
+    app::GameApp& game = quiet.game;
     platform::sdl::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!session.has(SDL_INIT_VIDEO) || !session.textReady())
         GTEST_SKIP() << "no SDL video: " << SDL_GetError();

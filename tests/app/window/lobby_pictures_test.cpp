@@ -10,15 +10,12 @@
 #include <cstring>
 #include <vector>
 
-#include "app/lib/game_app.h"
 #include "app/window/arranged_canvas.h"
 #include "core/denominations.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/null_services.h"
 #include "platform/sdl/font_face.h"
 #include "render/headless_picture.h"
 #include "render/paint_ahead.h"
-#include "tests/support/keno_world.h"
+#include "tests/app/window/quiet_game.h"
 
 namespace {
 
@@ -32,14 +29,8 @@ struct Record {
 // The lobby's first frame of a game on `record`, drawn as the window draws it.
 std::vector<unsigned char> firstLobbyFrame(const Record& record, render::PaintAhead* ahead,
                                            std::size_t* paintedInFrame) {
-    testing_support::TempFolder folder;
-    app::GameAppOptions options;
-    options.dataFolder = folder.path();
-    options.seed = 3;
-    options.durableSaves = false;
-    platform::NullSound sound;
-    platform::HeadlessDevice device;
-    app::GameApp game(options, sound, device);
+    window_testing::QuietGame quiet;
+    app::GameApp& game = quiet.game;
     game.start();
     core::GameState& s = game.world().s;
     if (record.denomination >= 0)
