@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -31,13 +30,15 @@ class TextWords {
 public:
     explicit TextWords(std::string_view text) : rest_(text) {}
 
-    // The next word as a view into the text.
+    // The next word as a view into the text. A test of each character rather than a search
+    // for a set of six: a journal's replay splits every line of it.
     bool next(std::string_view& word) {
-        const auto at = rest_.find_first_not_of(kSpace);
-        if (at == std::string_view::npos) return false;
-        rest_.remove_prefix(at);
-        const auto end = std::min(rest_.find_first_of(kSpace), rest_.size());
-        word = rest_.substr(0, end);
+        std::size_t at = 0;
+        while (at < rest_.size() && isSpace(rest_[at])) ++at;
+        if (at == rest_.size()) return false;
+        std::size_t end = at;
+        while (end < rest_.size() && !isSpace(rest_[end])) ++end;
+        word = std::string_view(rest_.data() + at, end - at);
         rest_.remove_prefix(end);
         return true;
     }
@@ -49,7 +50,9 @@ public:
     }
 
 private:
-    static constexpr std::string_view kSpace = " \t\n\v\f\r";
+    static constexpr bool isSpace(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    }
     std::string_view rest_;
 };
 
